@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Peilwerk's one entry point for users and developers.
+#   ./build.sh run        install what is missing, build, start Peilwerk
+#   ./build.sh test       install what is missing, build, run the whole test suite
+#   ./build.sh sanitize   the test suite built with AddressSanitizer and UBSan
+#   ./build.sh fuzz [S]   build the libFuzzer targets with clang-14 and run each for S seconds
+#   ./build.sh deb        build the Debian package
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
+          libgtest-dev xvfb xauth desktop-file-utils appstream dpkg-dev file)
+
+install_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+configure_build() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" -j "$(jobs)"
+}
+
+cmd=${1:-}
+case "$cmd" in
+run)
+    install_packages "${PACKAGES[@]}"
+    configure_build build
+    exec ./build/app/peilwerk
+    ;;
+test)
+    install_packages "${PACKAGES[@]}"
+    configure_build build -DPEILWERK_WERROR=ON -DPEILWERK_TESTS=ON
+    ctest --test-dir build --output-on-failure -j "$(jobs)"
+    ;;
+sanitize)
+    install_packages "${PACKAGES[@]}"
+    configure_build build-asan -DPEILWERK_WERROR=ON -DPEILWERK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-asan --output-on-failure -j "$(jobs)"
+    ;;
+fuzz)
+    install_packages "${PACKAGES[@]}" clang-14 libclang-rt-14-dev
+    secs=${2:-60}
+    CC=clang-14 CXX=clang++-14 configure_build build-fuzz -DPEILWERK_FUZZ=ON -DPEILWERK_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    ./fuzz/run_all.sh build-fuzz "$secs"
+    ;;
+deb)
+    install_packages "${PACKAGES[@]}"
+    configure_build build -DCMAKE_INSTALL_PREFIX=/usr
+    (cd build && cpack -G DEB)
+    ;;
+*)
+    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac

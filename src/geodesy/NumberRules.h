@@ -1,0 +1,39 @@
+#pragma once
+// How the program reads numbers from texts and writes them back: the leading-number rule,
+// the decimal comma, whole-number conversion and the display patterns.
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace pw {
+
+// The text with its first "," replaced by "."; every other character unchanged.
+QString CommaToPoint(const QString& text);
+
+// The leading-number rule: blanks, tabs and line feeds anywhere are skipped; an optional sign,
+// digits with at most one "." as the decimal point, an optional exponent ("E" or "e" and an
+// optionally signed integer); reading stops at the first character that cannot continue the
+// number. A text without a number gives 0. Only "." is a decimal point.
+double LeadingNumber(QStringView text);
+
+// Conversion to a whole number: the nearest, halves to the even neighbour. Values beyond the
+// range of the result saturate (the program never relies on them).
+int64_t RoundHalfEven(double value);
+
+// The display patterns: "0.0", "0.00", "##0.0##", "###0.0######", "#0", "00", "###", "######",
+// "####0.0#", "###0.0#", "######0.00###", "##0.0#", "#0.0##", "###0.0##".
+// "0" before the point counts the minimum integer digits, "0" after it the minimum decimals,
+// "0" and "#" after it the maximum decimals. No grouping. The decimal separator is the one of
+// the regional settings (QLocale()). A pattern of only "#" gives the empty text for 0.
+QString FormatNumber(double value, QStringView pattern);
+
+// The general number form: at most 15 significant digits (7 for single precision), trailing
+// zeros dropped, regional decimal separator, no grouping; an exponent only where the digits
+// would not fit.
+QString GeneralNumber(double value);
+QString GeneralNumber(float value);
+
+// The regional decimal separator.
+QChar DecimalSeparator();
+
+} // namespace pw

@@ -1,0 +1,24 @@
+#pragma once
+// Text files as the GPS log and the height report write them.
+#include <QByteArray>
+#include <QString>
+
+namespace pw {
+
+class FileService {
+public:
+    virtual ~FileService() = default;
+    // Appends bytes to the file, creating it if missing. False on any failure.
+    virtual bool append(const QString& path, const QByteArray& bytes) = 0;
+    // Creates or replaces the file with these bytes. False on any failure.
+    virtual bool replace(const QString& path, const QByteArray& bytes) = 0;
+    virtual bool exists(const QString& path) const = 0;
+    // The program's folder (the executable's; documents of an installed program live in
+    // <prefix>/share/peilwerk), without a trailing separator.
+    virtual QString programFolder() const = 0;
+    // The folder for files the program creates "in its folder": the program folder when it is
+    // writable, else the per-user data folder.
+    virtual QString writableProgramFolder() const = 0;
+};
+
+} // namespace pw

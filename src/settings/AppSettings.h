@@ -1,0 +1,28 @@
+#pragma once
+// The program-wide settings record and the values that derive from it.
+#include <QString>
+#include <cstdint>
+
+namespace pw {
+
+struct AppSettings {
+    QString GPSStatus = QStringLiteral("GPS aus"); // exactly "GPS an" or "GPS aus", compared as text
+    bool GradDezimal = false;                      // decimal degrees instead of degrees/min/sec
+    bool GPSZeit = false;                          // GPS time sets minutes and seconds of the clock
+    int32_t GPSInterval = 30;                      // seconds between two polls
+    bool Loc10st = false;                          // 10-character locators
+    QString ComSettings = QStringLiteral("4800,N,8,1");
+    QString ComPort = QStringLiteral("Com1");
+    bool Protokoll = false;                        // write the GPS log
+    QString MyHomeLoc;                             // home locator, upper case
+    int16_t Radius = 2;                            // index into the earth-radius list, -1 none
+};
+
+// Program-wide values beside the settings; never stored.
+struct RuntimeValues {
+    int16_t ComPortNumber = 0;  // from the digits after "Com"
+    int16_t BusyComPort = 0;    // last port the port probe found in use; never reset
+    bool GpsDataSeen = false;   // a usable GPS sentence arrived since reception went on
+};
+
+} // namespace pw
