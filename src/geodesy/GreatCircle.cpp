@@ -1,0 +1,85 @@
+#include "geodesy/GreatCircle.h"
+
+#include "geodesy/NumberRules.h"
+
+#include <cmath>
+
+namespace pw {
+
+namespace {
+
+// The program's own values of pi and 2 pi; results depend on them to the last digit shown.
+constexpr double pi = 3.14159265358979;
+constexpr double twoPi = 6.28318530717959;
+// Keeps ArcCos away from +-1, where its square root would be 0 and the division fail.
+constexpr double cosineClamp = 0.999999999999999;
+// From here on the points are nearly antipodal and the bearing is meaningless (km).
+constexpr double bearingLimitKm = 20030;
+
+constexpr double Rad(double degrees) { return degrees * pi / 180; }
+
+double Clamp(double x)
+{
+    if (x >= 1)
+        x = cosineClamp;
+    if (x <= -1)
+        x = -cosineClamp;
+    return x;
+}
+
+} // namespace
+
+double ArcCos(double x) { return std::atan(-x / std::sqrt(-x * x + 1)) + 2 * std::atan(1.0); }
+
+std::optional<Qrb> GreatCircleQrb(double myLat, double remoteLat, double myLon, double remoteLon,
+                                  double radiusKm)
+{
+    const double lat1 = Rad(myLat);
+    const double lat2 = Rad(remoteLat);
+    // Each longitude is converted on its own; the difference is taken in radians.
+    const double dLon = Rad(remoteLon) - Rad(myLon);
+    const double sinLat1 = std::sin(lat1), cosLat1 = std::cos(lat1);
+    const double sinLat2 = std::sin(lat2), cosLat2 = std::cos(lat2);
+
+    const double x = Clamp(sinLat1 * sinLat2 + cosLat2 * cosLat1 * std::cos(dLon));
+    const double c = ArcCos(x);  // central angle
+
+    Qrb r;
+    r.distanceKm = radiusKm * twoPi / 360 * c * 180 / pi;
+    if (!std::isfinite(r.distanceKm))
+        return std::nullopt;
+    if (r.distanceKm <= 0 || r.distanceKm >= bearingLimitKm)
+        return r;
+
+    const double y = Clamp((sinLat2 - std::cos(c) * sinLat1) / (std::sin(c) * cosLat1));
+    double b = ArcCos(y) * 180 / pi;
+    if (std::sin(dLon) < 0)
+        b = 360 - b;  // the remote station lies to the west
+    if (!std::isfinite(b))
+        return std::nullopt;
+    r.bearingDeg = b;
+    return r;
+}
+
+double RadiusFromText(const QString& radiusText) { return LeadingNumber(CommaToPoint(radiusText)); }
+
+QString DistanceText(double distanceKm)
+{
+    QString text;
+    if (distanceKm < 10)
+        text = QStringLiteral("  ") + FormatNumber(distanceKm * 1000, u"0.0") + QStringLiteral(" m");
+    else
+        text = QStringLiteral(" ") + FormatNumber(distanceKm, u"0.00") + QStringLiteral(" km");
+    if (distanceKm < 1)
+        text = QStringLiteral("   ") + FormatNumber(distanceKm * 1000, u"0.00") + QStringLiteral(" m");
+    return text;
+}
+
+QString BearingText(std::optional<double> bearingDeg)
+{
+    if (!bearingDeg)
+        return QStringLiteral("-");
+    return FormatNumber(*bearingDeg, u"##0.0##") + QStringLiteral(" °");
+}
+
+} // namespace pw
