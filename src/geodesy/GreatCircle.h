@@ -1,9 +1,18 @@
 #pragma once
 // Great-circle distance and initial bearing on a sphere, and their display texts.
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace pw {
+
+// The earth radii (km) offered on the main window, in the order they are added to its list.
+// The list shows them sorted as text after a blank entry, so its default index 2 is 6367.6539915.
+inline constexpr std::array<double, 11> EarthRadiiKm = {
+    6356.7747, 6367.6539915, 6371.00079, 6371.299, 6378.137, 6378.16,
+    6384,      6377.397,     6378.245,   6381.93,  6374.492};
+// The window's default entry.
+inline constexpr double DefaultEarthRadiusKm = 6367.6539915;
 
 // The angle in radians (0 to pi) whose cosine is x, for x strictly between -1 and 1.
 double ArcCos(double x);

@@ -17,8 +17,8 @@ constexpr double halfSubsquareLon = 0.0416666666666667;
 constexpr double qraHalfRowLat = 0.0208333333333333;
 constexpr double qraColumnNudgeLon = 0.166666666666666;
 
-// A whole-number cell index; values beyond any locator cell are clamped so that a wild input
-// yields a wild character rather than undefined behaviour.
+// A whole-number index of a locator cell. Values beyond any cell are clamped, so that a wild
+// input yields a wild character rather than undefined behaviour.
 int Cell(double v)
 {
     if (!(v > -1000.0))
@@ -28,11 +28,13 @@ int Cell(double v)
     return static_cast<int>(v);
 }
 
-// The non-negative remainder of floor(v) divided by n.
+// floor(v) mod n, never negative.
 int FloorMod(double v, int n)
 {
-    const int i = Cell(std::floor(v)) % n;
-    return i < 0 ? i + n : i;
+    double m = std::fmod(std::floor(v), n);
+    if (m < 0)
+        m += n;
+    return Cell(m);
 }
 
 QChar Letter(int offset) { return QChar(static_cast<char16_t>(u'A' + offset)); }

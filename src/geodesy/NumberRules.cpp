@@ -302,6 +302,8 @@ QString FormatNumber(double value, QStringView pattern)
     }
     while (frac.size() > static_cast<size_t>(minDec) && frac.back() == '0')
         frac.pop_back();
+    if (frac.size() < static_cast<size_t>(minDec))
+        frac.append(static_cast<size_t>(minDec) - frac.size(), '0');
 
     const size_t firstNonZero = intPart.find_first_not_of('0');
     intPart.erase(0, firstNonZero == std::string::npos ? intPart.size() : firstNonZero);

@@ -1,0 +1,94 @@
+#include "geodesy/GreatCircle.h"
+
+#include "QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pw {
+namespace {
+
+TEST(ArcCos, InverseOfTheCosineInsideTheOpenInterval)
+{
+    const double xs[] = {-0.999999999999999, -0.5, 0, 0.3, 0.5, 0.999999999999999};
+    for (const double x : xs)
+        EXPECT_NEAR(ArcCos(x), std::acos(x), 1e-7) << x;  // near +-1 both lose digits
+    EXPECT_NEAR(ArcCos(0.5), 1.0471975511965979, 1e-15);
+    EXPECT_DOUBLE_EQ(ArcCos(0), 2 * std::atan(1.0));
+}
+
+// Distance and bearing texts as the main window shows them, German separator.
+TEST(DistanceAndBearing, TextsOfTheReferenceCases)
+{
+    struct Case {
+        double myLat, remoteLat, myLon, remoteLon;
+        const char* radius;
+        const char* distance;
+        const char* bearing;
+    };
+    const Case cases[] = {
+        {52.5, 48.1, 13.4, 11.6, "6371,00079", " 505,64 km", "195,342 °"},
+        {52.5, 52.5, 13.4, 13.41, "6371,00079", "   676,91 m", "89,996 °"},
+        {52.5, 52.5, 13.4, 13.4, "6371,00079", "   0,28 m", "90,0 °"},  // the clamp's residue
+        {0, 0, 0, 180, "6371,00079", " 20015,09 km", "90,0 °"},
+        {0, 0, 0, 179.99, "6384", " 20054,81 km", "-"},        // beyond the bearing limit
+        {-33.9, 51.5, 18.4, -0.1, "6371", " 9666,54 km", "348,591 °"},  // west: mirrored
+        {52.5, 48.1, 13.4, 11.6, "", "   0,00 m", "-"},        // no number in the radius text
+        {52.5, 48.1, 13.4, 11.6, "6367,6539915 km", " 505,38 km", "195,342 °"},
+        {52.5, 48.1, 13.4, 11.6, "6367.6539915", " 505,38 km", "195,342 °"},
+    };
+    for (const auto& c : cases) {
+        const auto qrb = GreatCircleQrb(c.myLat, c.remoteLat, c.myLon, c.remoteLon,
+                                        RadiusFromText(QString::fromUtf8(c.radius)));
+        ASSERT_TRUE(qrb.has_value());
+        EXPECT_EQ(DistanceText(qrb->distanceKm), QString::fromUtf8(c.distance)) << c.radius;
+        EXPECT_EQ(BearingText(qrb->bearingDeg), QString::fromUtf8(c.bearing)) << c.radius;
+    }
+}
+
+TEST(DistanceAndBearing, NumericKernelValues)
+{
+    const auto qrb = GreatCircleQrb(52.5, 48.1, 13.4, 11.6, 6371.00079);
+    ASSERT_TRUE(qrb && qrb->bearingDeg);
+    EXPECT_NEAR(qrb->distanceKm, 505.643089251812, 1e-9);
+    EXPECT_NEAR(*qrb->bearingDeg, 195.3423099345897, 1e-9);
+    // The radius scales the distance only.
+    const auto twice = GreatCircleQrb(52.5, 48.1, 13.4, 11.6, 2 * 6371.00079);
+    ASSERT_TRUE(twice && twice->bearingDeg);
+    EXPECT_NEAR(twice->distanceKm, 2 * qrb->distanceKm, 1e-9);
+    EXPECT_DOUBLE_EQ(*twice->bearingDeg, *qrb->bearingDeg);
+}
+
+TEST(DistanceAndBearing, DistanceTextThresholds)
+{
+    struct Case { double km; const char* text; };
+    const Case cases[] = {
+        {10, " 10,00 km"},
+        {9.999, "  9999,0 m"},
+        {1, "  1000,0 m"},
+        {0.999, "   999,00 m"},
+        {0, "   0,00 m"},
+        {12345.678, " 12345,68 km"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DistanceText(c.km), QString::fromUtf8(c.text)) << c.km;
+}
+
+TEST(DistanceAndBearing, AbsurdRadiusIsAnOverflow)
+{
+    EXPECT_FALSE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QStringLiteral("1E400"))));
+    EXPECT_FALSE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QStringLiteral("1E308"))));
+    EXPECT_TRUE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QStringLiteral("1E300"))));
+}
+
+TEST(DistanceAndBearing, RadiusTextReading)
+{
+    EXPECT_DOUBLE_EQ(RadiusFromText(QStringLiteral("6371,00079")), 6371.00079);
+    EXPECT_DOUBLE_EQ(RadiusFromText(QStringLiteral("6371,5,5")), 6371.5);
+    EXPECT_DOUBLE_EQ(RadiusFromText(QStringLiteral(" ")), 0);
+    EXPECT_DOUBLE_EQ(EarthRadiiKm[1], 6367.6539915);
+}
+
+} // namespace
+} // namespace pw
