@@ -1,0 +1,173 @@
+// Turns the manual's Markdown source into Peilwerk.pdf with Qt's own text layout and PDF writer.
+//   makemanual <source.md> <output.pdf> <version>
+// "@VERSION@" in the source becomes the version; a line "@INHALT@" becomes the table of contents
+// with the page of every chapter. Every chapter starts on a new page.
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QAbstractTextDocumentLayout>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr double marginCm = 2.0;   // QTextDocument::print() keeps this margin on every page
+constexpr int bodyPointSize = 10;
+const QString contentsTitle = QStringLiteral("Inhalt");
+
+struct Chapter {
+    QString title;
+    int page = 0;
+};
+
+QList<Chapter> chapters(const QString& source)
+{
+    QList<Chapter> result;
+    static const QRegularExpression heading(QStringLiteral("^## (.+)$"),
+                                            QRegularExpression::MultilineOption);
+    for (auto it = heading.globalMatch(source); it.hasNext();)
+        result.append({it.next().captured(1).trimmed(), 0});
+    // The contents page does not list itself.
+    if (!result.isEmpty() && result.first().title == contentsTitle)
+        result.removeFirst();
+    return result;
+}
+
+QString contents(const QList<Chapter>& list)
+{
+    QString md = QStringLiteral("| Kapitel | Seite |\n|:---|---:|\n");
+    for (const Chapter& c : list)
+        md += QStringLiteral("| %1 | %2 |\n").arg(c.title).arg(c.page);
+    return md;
+}
+
+// Headings, tables and page breaks: the Markdown reader gives the structure, this the look.
+void style(QTextDocument& doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int level = b.blockFormat().headingLevel();
+        if (level == 0)
+            continue;
+        QTextCursor c(b);
+        QTextBlockFormat bf = b.blockFormat();
+        bf.setTopMargin(level == 1 ? 0 : level == 2 ? 6 : 10);
+        bf.setBottomMargin(level <= 2 ? 10 : 4);
+        if (level == 2)
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (level == 1) {
+            bf.setAlignment(Qt::AlignCenter);
+            bf.setTopMargin(180);
+        }
+        c.setBlockFormat(bf);
+        c.select(QTextCursor::BlockUnderCursor);
+        QTextCharFormat cf;
+        cf.setFontWeight(QFont::Bold);
+        cf.setFontPointSize(level == 1 ? 30 : level == 2 ? 17 : level == 3 ? 13 : 11);
+        cf.setForeground(QColor(0x1f, 0x3a, 0x5f));
+        c.mergeCharFormat(cf);
+    }
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            QTextTableFormat tf = table->format();
+            tf.setBorder(0.5);
+            tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            tf.setBorderBrush(QColor(0x90, 0x90, 0x90));
+            tf.setCellSpacing(0);
+            tf.setCellPadding(3);
+            tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            tf.setTopMargin(4);
+            tf.setBottomMargin(8);
+            table->setFormat(tf);
+            for (int col = 0; col < table->columns(); ++col) {
+                QTextTableCell cell = table->cellAt(0, col);
+                QTextCharFormat head = cell.format();
+                head.setBackground(QColor(0xe4, 0xea, 0xf2));
+                cell.setFormat(head);
+            }
+        }
+    }
+}
+
+std::unique_ptr<QTextDocument> build(const QString& source, const QList<Chapter>& toc)
+{
+    QString md = source;
+    md.replace(QStringLiteral("@INHALT@"), contents(toc));
+    auto doc = std::make_unique<QTextDocument>();
+    QFont font(QStringLiteral("DejaVu Sans"), bodyPointSize);
+    doc->setDefaultFont(font);
+    doc->setMarkdown(md, QTextDocument::MarkdownDialectGitHub);
+    style(*doc);
+    return doc;
+}
+
+// The page of every chapter heading, laid out exactly as QTextDocument::print() will lay it out.
+void findPages(const QTextDocument& doc, QPdfWriter& writer, QList<Chapter>& toc)
+{
+    std::unique_ptr<QTextDocument> copy(doc.clone());
+    copy->documentLayout()->setPaintDevice(&writer);
+    // print() sets the margin in the units of the screen resolution; the layout scales it to the
+    // writer's resolution.
+    const int screenDpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const int margin = static_cast<int>(marginCm / 2.54 * screenDpi);
+    QTextFrameFormat ff = copy->rootFrame()->frameFormat();
+    ff.setMargin(margin);
+    copy->rootFrame()->setFrameFormat(ff);
+    const QSizeF body(writer.width(), writer.height());
+    copy->setPageSize(body);
+    int index = 0;
+    for (QTextBlock b = copy->begin(); b.isValid() && index < toc.size(); b = b.next()) {
+        if (b.blockFormat().headingLevel() != 2 || b.text().trimmed() != toc[index].title)
+            continue;
+        const QRectF r = copy->documentLayout()->blockBoundingRect(b);
+        toc[index++].page = static_cast<int>(r.top() / body.height()) + 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: makemanual <source.md> <output.pdf> <version>\n");
+        return 2;
+    }
+    QFile in(QString::fromLocal8Bit(argv[1]));
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "makemanual: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    QString source = QString::fromUtf8(in.readAll());
+    source.replace(QStringLiteral("@VERSION@"), QString::fromLocal8Bit(argv[3]));
+
+    const QString outPath = QString::fromLocal8Bit(argv[2]);
+    QPdfWriter writer(outPath);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("Peilwerk – Bedienungsanleitung"));
+    writer.setCreator(QStringLiteral("Peilwerk makemanual"));
+
+    QList<Chapter> toc = chapters(source);
+    findPages(*build(source, toc), writer, toc);
+    auto doc = build(source, toc);
+    doc->print(&writer);
+
+    QFile out(outPath);
+    if (!out.exists() || out.size() == 0) {
+        std::fprintf(stderr, "makemanual: writing %s failed\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
