@@ -255,24 +255,22 @@ QString FormatNumber(double value, QStringView pattern)
         }
     }
 
-    // intPart holds the integer digits (at least "0"), frac the decimals, both as ASCII.
-    std::string intPart, frac;
+    // intPart holds the integer digits behind one spare leading "0" that takes a carry;
+    // frac holds the decimals; both as ASCII.
+    std::string intPart = "0", frac;
     if (value != 0) {
         const Digits d = SignificantDigits(value, 15);
         const int pointPos = d.exponent + 1;  // digits before the decimal point
         if (pointPos <= 0) {
-            intPart = "0";
             frac.assign(static_cast<size_t>(-pointPos), '0');
             frac.append(d.digit, static_cast<size_t>(d.count));
         } else if (pointPos >= d.count) {
-            intPart.assign(d.digit, static_cast<size_t>(d.count));
+            intPart.append(d.digit, static_cast<size_t>(d.count));
             intPart.append(static_cast<size_t>(pointPos - d.count), '0');
         } else {
-            intPart.assign(d.digit, static_cast<size_t>(pointPos));
+            intPart.append(d.digit, static_cast<size_t>(pointPos));
             frac.assign(d.digit + pointPos, static_cast<size_t>(d.count - pointPos));
         }
-    } else {
-        intPart = "0";
     }
 
     if (frac.size() > static_cast<size_t>(maxDec)) {
@@ -296,8 +294,6 @@ QString FormatNumber(double value, QStringView pattern)
                     carry = false;
                 }
             }
-            if (carry)
-                intPart.insert(intPart.begin(), '1');
         }
     }
     while (frac.size() > static_cast<size_t>(minDec) && frac.back() == '0')
@@ -305,18 +301,20 @@ QString FormatNumber(double value, QStringView pattern)
     if (frac.size() < static_cast<size_t>(minDec))
         frac.append(static_cast<size_t>(minDec) - frac.size(), '0');
 
-    const size_t firstNonZero = intPart.find_first_not_of('0');
-    intPart.erase(0, firstNonZero == std::string::npos ? intPart.size() : firstNonZero);
-    const bool isZero = intPart.empty() && frac.find_first_not_of('0') == std::string::npos;
-    if (intPart.size() < static_cast<size_t>(minInt))
-        intPart.insert(0, static_cast<size_t>(minInt) - intPart.size(), '0');
+    size_t first = intPart.find_first_not_of('0');
+    if (first == std::string::npos)
+        first = intPart.size();
+    const size_t intDigits = intPart.size() - first;
+    const bool isZero = intDigits == 0 && frac.find_first_not_of('0') == std::string::npos;
+    const size_t padding = intDigits < static_cast<size_t>(minInt) ? minInt - intDigits : 0;
 
     QString out;
-    out.reserve(static_cast<qsizetype>(intPart.size() + frac.size() + 2));
+    out.reserve(static_cast<qsizetype>(padding + intDigits + frac.size() + 2));
     // A value that shows as zero carries no sign.
     if (value < 0 && !isZero)
         out += QLatin1Char('-');
-    out += QLatin1String(intPart.data(), static_cast<qsizetype>(intPart.size()));
+    out += QString(static_cast<qsizetype>(padding), QLatin1Char('0'));
+    out += QLatin1String(intPart.data() + first, static_cast<qsizetype>(intDigits));
     if (!frac.empty()) {
         out += DecimalSeparator();
         out += QLatin1String(frac.data(), static_cast<qsizetype>(frac.size()));
