@@ -1,0 +1,217 @@
+#include "gps/GpsPoller.h"
+
+#include "calculation/Calculator.h"
+#include "calculation/MainView.h"
+#include "geodesy/NumberRules.h"
+#include "gps/AltitudeHistogram.h"
+#include "gps/GpsCapture.h"
+#include "gps/NmeaFields.h"
+#include "gps/NmeaValues.h"
+#include "platform/Clock.h"
+#include "platform/MessageService.h"
+#include "platform/SerialPort.h"
+#include "settings/AppSettings.h"
+#include "settings/ProgramTexts.h"
+
+#include <cmath>
+#include <optional>
+
+namespace pw {
+
+namespace {
+
+// Leading and trailing blanks only, as the remote locator test wants it.
+QString TrimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+void GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
+{
+    MainView& view = d_.view;
+    QString collected;
+    const QString result = d_.capture.ReadGpsSentence(portNumber, settingsText, collected);
+    view.processEvents();
+
+    QString motion;
+    if (result.startsWith(QLatin1Char('!'))) {
+        PollFailed(result.mid(1));
+    } else {
+        failCount_ = 0;
+        d_.values.GpsDataSeen = true;
+        const NmeaFields fields(result);
+        const QString rmcText = FirstRmcText(collected);
+        const QString name = fields.name();
+
+        std::optional<NmeaFix> fix;
+        if (name == NameGga) {
+            if (GgaHasFix(fields)) {
+                fix = GgaFix(fields);
+                GgaAltitude alt = GgaAltitudeFields(fields);
+                QString satellites = FormatNumber(LeadingNumber(alt.satellites), u"#0");
+                AverageAltitude(d_.altitudes, alt.altitude, alt.unit, satellites, 0, d_.messages);
+                view.setInfoText(QStringLiteral("GPS - Antennenhöhe: ")
+                                 + GeneralNumber(LeadingNumber(alt.altitude)) + QLatin1Char(' ')
+                                 + alt.unit.toLower() + QStringLiteral(" ü. NN (") + satellites
+                                 + QLatin1Char(')'));
+            } else {
+                const QString received = fields[7];
+                const double count = LeadingNumber(received);
+                QString message = QStringLiteral("Schlechter Empfang! (") + received + QLatin1Char(')');
+                if (RoundHalfEven(count) < 3)
+                    message = QStringLiteral("Zu geringe Anzahl an Satteliten! (")
+                              + FormatNumber(count, u"#0") + QLatin1Char(')');
+                view.setInfoText(message);
+            }
+        } else if (name == NameRmc) {
+            if (RmcHasFix(fields)) {
+                fix = RmcFix(fields);
+                motion = MotionLine(fields);
+            }
+            // Without a fix lbInfo keeps the empty text the capture left.
+        } else if (name == NameGll) {
+            if (GllHasFix(fields))
+                fix = GllFix(fields);
+            view.setInfoText(QString());
+        } else {
+            view.setInfoText(QString());
+        }
+
+        if (fix) {
+            TimeStep(fix->time);
+            PositionStep(*fix);
+            if (name != NameRmc && !rmcText.isEmpty()) {
+                const NmeaFields rmc(rmcText);
+                motion = RmcHasFix(rmc) ? MotionLine(rmc) : QString();
+            }
+        }
+    }
+
+    if (motion == QLatin1String(" "))
+        view.setKursText(QString());
+    else if (!motion.isEmpty())
+        view.setKursText(motion + QStringLiteral(" (Stand: ") + view.statusPanel(2) + QLatin1Char(')'));
+    view.unlockInputs();
+    view.setBusyCursor(false);
+}
+
+void GpsPoller::PollFailed(const QString& message)
+{
+    MainView& view = d_.view;
+    const int16_t limit = d_.values.GpsDataSeen ? FailLimitAfterData : FailLimit;
+    ++failCount_;
+    view.setInfoText(QString::number(failCount_) + QStringLiteral(". Versuch/")
+                     + QString::number(limit) + QStringLiteral(" : ") + message);
+    if (failCount_ < limit)
+        return;
+
+    view.setInfoText(QString());
+    d_.settings.GPSStatus = GpsOff;
+    view.setBusyCursor(false);
+    if (view.timerEnabled())
+        view.setTimerEnabled(false);
+    view.setStatusPanel(1, QStringLiteral("Status: ") + d_.settings.GPSStatus + QStringLiteral(" (")
+                               + d_.settings.ComPort + QLatin1Char(')'));
+    d_.messages.show(QStringLiteral("GPS-Datenübertragungsfehler:") + LineBreak + message + LineBreak
+                         + QStringLiteral("GPS-Empfang wurde deaktiviert !"),
+                     QStringLiteral(" Fehler"), MsgButtons::Ok, MsgIcon::Exclamation);
+    if (d_.port.isOpen())
+        d_.port.close();
+    d_.values.GpsDataSeen = false;
+}
+
+QString GpsPoller::MotionLine(const NmeaFields& rmc) const
+{
+    const RmcMotion m = RmcMotionFields(rmc);
+    const auto speed = static_cast<float>(LeadingNumber(CommaToPoint(m.speedKnots)));
+    const QString course = FormatNumber(LeadingNumber(CommaToPoint(m.course)), u"##0.0#");
+    if (speed == 0)
+        return QStringLiteral(" ");
+    return QStringLiteral("GPS - Geschwindigkeit: ") + FormatNumber(speed, u"###0.0##")
+           + QStringLiteral(" Kn  Kurs: ") + course + QStringLiteral(" °");
+}
+
+void GpsPoller::TimeStep(const QString& timeText)
+{
+    const std::optional<UtcTime> utc = DecodeUtcTime(timeText);
+    if (!utc)
+        return;
+    if (d_.settings.GPSZeit)
+        CorrectClock(utc->gpsSeconds, utc->minutes);
+    d_.view.setStatusPanel(2, utc->text());
+}
+
+void GpsPoller::CorrectClock(const QString& gpsSeconds, const QString& gpsMinutes)
+{
+    // Only the minutes and seconds come from the receiver, the hour stays the local one. That
+    // holds only where local time differs from UTC by whole hours.
+    constexpr int SecondsPerHour = 3600;
+    if (d_.clock.utcOffsetSeconds() % SecondsPerHour != 0)
+        return;
+
+    const QTime local = d_.clock.now().time();
+    const auto s = static_cast<float>(LeadingNumber(local.toString(QStringLiteral("ss"))));
+    double diff = 0;
+    if (s > 0)
+        diff = LeadingNumber(CommaToPoint(gpsSeconds)) - s;
+    const int64_t h = RoundHalfEven(LeadingNumber(local.toString(QStringLiteral("hh"))));
+    if (std::abs(diff) < MinClockError || h <= 0)
+        return;
+    const auto n = static_cast<float>(LeadingNumber(CommaToPoint(GeneralNumber(s))) + diff + ClockLead);
+    if (n < 0 || n >= 60)
+        return;
+    const auto minute = static_cast<int>(RoundHalfEven(LeadingNumber(gpsMinutes)));
+    const auto second = static_cast<int>(LeadingNumber(FormatNumber(n, u"00")));
+    if (minute < 0 || minute > 59)
+        return;
+    d_.clock.setLocalTimeOfDay(static_cast<int>(h), minute, second);
+    d_.view.processEvents();
+}
+
+void GpsPoller::PositionStep(const NmeaFix& fix)
+{
+    MainView& view = d_.view;
+    const NmeaAngle lat = DecodeNmeaAngle(fix.latitude, false);
+    const NmeaAngle lon = DecodeNmeaAngle(fix.longitude, true);
+    const QString latSign = fix.ns == QLatin1String("N") ? QStringLiteral(" ") : QStringLiteral("-");
+    const QString lonSign = fix.ew == QLatin1String("E") ? QStringLiteral(" ") : QStringLiteral("-");
+
+    if (lon.value <= MinDegrees || lon.value >= 180 || lat.value <= MinDegrees || lat.value >= 90) {
+        view.setInfoText(QStringLiteral("Schlechter Empfang oder zu geringe Anzahl an Satteliten !"));
+        return;
+    }
+
+    const bool remoteEmpty = TrimBlanks(view.text(Field::FremdLoc)).isEmpty();
+    if (d_.settings.GradDezimal) {
+        view.setText(Field::MyLg, lonSign + GeneralNumber(lon.value));
+        view.setText(Field::MyBr, latSign + GeneralNumber(lat.value));
+        if (remoteEmpty) {
+            view.setText(Field::FremdLoc, QStringLiteral("AA00AA"));
+            view.setText(Field::FremdLg, QStringLiteral("-179,999999"));
+            view.setText(Field::FremdBr, QStringLiteral("-89,999999"));
+        }
+    } else {
+        const auto dms = [](const QString& sign, const NmeaAngle& a) {
+            return sign + a.degrees + QStringLiteral("° ") + a.minutes + QStringLiteral("' ")
+                   + a.seconds + QLatin1Char('"');
+        };
+        view.setText(Field::MyLg, dms(lonSign, lon));
+        view.setText(Field::MyBr, dms(latSign, lat));
+        if (remoteEmpty) {
+            view.setText(Field::FremdLoc, QStringLiteral("AA00AA"));
+            view.setText(Field::FremdLg, QStringLiteral("-179° 59' 59,999\""));
+            view.setText(Field::FremdBr, QStringLiteral("-89° 59' 59,999\""));
+        }
+    }
+    d_.calculator.Calculate();
+}
+
+} // namespace pw

@@ -1,0 +1,64 @@
+#pragma once
+// One GPS poll cycle: capture a sentence, count failed polls, show altitude, speed and course,
+// put the UTC time into the status bar, correct the clock, and write the own position.
+#include <QString>
+#include <cstdint>
+
+namespace pw {
+
+class GpsCapture;
+class SerialPort;
+class Clock;
+class MessageService;
+class MainView;
+class Calculator;
+class AltitudeHistogram;
+struct AppSettings;
+struct RuntimeValues;
+struct NmeaFix;
+class NmeaFields;
+
+struct GpsPollerDeps {
+    GpsCapture& capture;
+    SerialPort& port;
+    Clock& clock;
+    MessageService& messages;
+    MainView& view;
+    Calculator& calculator;
+    AltitudeHistogram& altitudes;
+    AppSettings& settings;
+    RuntimeValues& values;
+};
+
+class GpsPoller {
+public:
+    // Failed polls tolerated before reception is switched off.
+    static constexpr int16_t FailLimit = 3;
+    static constexpr int16_t FailLimitAfterData = 6;
+    // Within this many degrees of the equator or the prime meridian a position counts as none.
+    static constexpr double MinDegrees = 0.0000001;
+    // The clock is corrected when it is this many seconds off or more.
+    static constexpr double MinClockError = 0.5;
+    // Added to the GPS seconds for the time the correction takes.
+    static constexpr double ClockLead = 0.2;
+
+    explicit GpsPoller(const GpsPollerDeps& deps) : d_(deps) {}
+
+    // The caller has locked the inputs; the cycle ends with UnlockInputs.
+    void PollGps(int16_t portNumber, const QString& settingsText);
+
+    int16_t failCount() const { return failCount_; }
+
+private:
+    void PollFailed(const QString& message);
+    // Returns the speed line: "" keeps lbKurs, " " empties it.
+    QString MotionLine(const NmeaFields& rmc) const;
+    void TimeStep(const QString& timeText);
+    void CorrectClock(const QString& gpsSeconds, const QString& gpsMinutes);
+    void PositionStep(const NmeaFix& fix);
+
+    GpsPollerDeps d_;
+    int16_t failCount_ = 0; // GpsFailCount
+};
+
+} // namespace pw

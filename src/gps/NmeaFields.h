@@ -1,0 +1,68 @@
+#pragma once
+// Field picking of the three sentences the program uses: $GPGGA, $GPRMC and $GPGLL.
+// Small pure functions over the comma-split sentence; checksums are neither verified nor
+// removed, so the last field of a sentence may carry "*hh" and the line end.
+#include <QString>
+#include <QStringList>
+
+namespace pw {
+
+inline const QString NameGga = QStringLiteral("$GPGGA");
+inline const QString NameRmc = QStringLiteral("$GPRMC");
+inline const QString NameGll = QStringLiteral("$GPGLL");
+
+// The sentence split at every ","; field 0 is the sentence name.
+class NmeaFields {
+public:
+    explicit NmeaFields(const QString& sentence) : fields_(sentence.split(QLatin1Char(','))) {}
+    // A field beyond the last one is the empty text.
+    QString operator[](int i) const { return i < fields_.size() ? fields_[i] : QString(); }
+    QString name() const { return (*this)[0]; }
+
+private:
+    QStringList fields_;
+};
+
+// The fix texts every position sentence gives, as received.
+struct NmeaFix {
+    QString time;      // hhmmss.ss
+    QString latitude;  // ddmm.mmmm
+    QString ns;        // N or S
+    QString longitude; // dddmm.mmmm
+    QString ew;        // E or W
+};
+
+// $GPGGA,123519.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47
+//        1 time    2 lat    3 4 lon     5 6 7  8   9     10
+// A fix when field 6 (fix quality) read by the leading-number rule is above 0.
+bool GgaHasFix(const NmeaFields& f);
+NmeaFix GgaFix(const NmeaFields& f);
+struct GgaAltitude {
+    QString satellites; // field 7, number of satellites in use, as received ("08")
+    QString altitude;   // field 9, antenna altitude
+    QString unit;       // field 10, altitude unit ("M")
+};
+GgaAltitude GgaAltitudeFields(const NmeaFields& f);
+
+// $GPRMC,123519.00,A,4807.038,N,01131.000,E,012.5,270.3,171224,003.1,W*6A
+//        1 time    2 3 lat    4 5 lon     6 7     8
+// A fix when field 2 is exactly "A".
+bool RmcHasFix(const NmeaFields& f);
+NmeaFix RmcFix(const NmeaFields& f);
+struct RmcMotion {
+    QString speedKnots; // field 7, speed over ground
+    QString course;     // field 8, course over ground in degrees
+};
+RmcMotion RmcMotionFields(const NmeaFields& f);
+
+// $GPGLL,4807.038,N,01131.000,E,123519.00,A,A*64
+//        1 lat    2 3 lon     4 5 time    6
+// A fix when field 6 begins with "A".
+bool GllHasFix(const NmeaFields& f);
+NmeaFix GllFix(const NmeaFields& f);
+
+// The first "$GPRMC" sentence of a collected text: from its name up to, not including, the
+// next "$G" after it. Empty when there is none or nothing follows it yet.
+QString FirstRmcText(const QString& collectedText);
+
+} // namespace pw

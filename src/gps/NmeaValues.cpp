@@ -1,0 +1,48 @@
+#include "gps/NmeaValues.h"
+
+#include "geodesy/NumberRules.h"
+
+#include <QLocale>
+
+namespace pw {
+
+namespace {
+// hh and mm stand before the seconds' two digits and the point.
+constexpr qsizetype MinDigitsBeforePoint = 4;
+} // namespace
+
+std::optional<UtcTime> DecodeUtcTime(const QString& timeText)
+{
+    bool numeric = false;
+    QLocale::c().toDouble(timeText.trimmed(), &numeric);
+    if (timeText.isEmpty() || !numeric)
+        return std::nullopt;
+    const qsizetype point = timeText.indexOf(QLatin1Char('.'));
+    if (point < MinDigitsBeforePoint)
+        return std::nullopt;
+
+    UtcTime t;
+    t.gpsSeconds = timeText.mid(point - 2);
+    t.seconds = FormatNumber(LeadingNumber(t.gpsSeconds), u"00");
+    t.minutes = timeText.mid(point - 4, 2);
+    t.hours = timeText.left(point - 4);
+    return t;
+}
+
+NmeaAngle DecodeNmeaAngle(const QString& text, bool longitude)
+{
+    NmeaAngle a;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 2)
+        return a;
+    a.seconds = FormatNumber(LeadingNumber(QStringView(text).mid(point)) * 60, u"#0.0##");
+    a.minutes = text.mid(point - 2, 2);
+    a.degrees = text.left(point - 2);
+    if (longitude)
+        a.degrees = FormatNumber(LeadingNumber(a.degrees), u"##0");
+    a.value = LeadingNumber(a.degrees) + LeadingNumber(a.minutes) / 60
+              + LeadingNumber(CommaToPoint(a.seconds)) / 3600;
+    return a;
+}
+
+} // namespace pw

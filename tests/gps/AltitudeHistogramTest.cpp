@@ -1,0 +1,176 @@
+#include "gps/AltitudeHistogram.h"
+#include "gps/HeightReport.h"
+
+#include "GpsFakes.h"
+#include "support/FakeMainView.h"
+#include "support/FakeMessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace pw;
+using namespace pw::test;
+
+namespace {
+
+void Add(AltitudeHistogram& h, const char* altitude, const char* satellites, const char* unit = "M")
+{
+    h.AddSample(QString::fromLatin1(altitude), QString::fromLatin1(unit), QString::fromLatin1(satellites));
+}
+
+TEST(AltitudeHistogram, FirstSampleAndWeights)
+{
+    AltitudeHistogram h;
+    EXPECT_EQ(h.lowerIndex(), -500);
+    EXPECT_EQ(h.upperIndex(), 500);
+    Add(h, "545.4", "8");
+    EXPECT_FLOAT_EQ(h.weight(5454), std::sqrt(2.0f));
+    EXPECT_EQ(h.upperIndex(), 5454);
+    EXPECT_EQ(h.lowerIndex(), -500);
+    EXPECT_EQ(h.reference(), 5454);
+    Add(h, "545.4", "9");
+    Add(h, "545.45", "16"); // 5454.5 rounds to the even 5454
+    EXPECT_FLOAT_EQ(h.weight(5454), std::sqrt(2.0f) + 1.5f + 2.0f);
+}
+
+TEST(AltitudeHistogram, TooFewSatellitesAddNothing)
+{
+    AltitudeHistogram h;
+    Add(h, "545.4", "8", "M");
+    for (const char* n : {"3", "", "0", "2.5", "x"})
+        Add(h, "545.4", n, "FT");
+    EXPECT_EQ(h.unit(), QStringLiteral("M"));
+    EXPECT_FLOAT_EQ(h.weight(5454), std::sqrt(2.0f));
+}
+
+TEST(AltitudeHistogram, JumpIsConfirmedByTheSameIndexWithFiveSatellites)
+{
+    AltitudeHistogram h;
+    Add(h, "545.4", "8");
+    Add(h, "590.0", "6", "F");
+    EXPECT_EQ(h.reference(), 5454);
+    EXPECT_EQ(h.jumpCandidate(), 5900);
+    EXPECT_EQ(h.unit(), QStringLiteral("F")); // taken after a jump too
+    Add(h, "590.0", "6");
+    EXPECT_EQ(h.reference(), 5900);
+    EXPECT_EQ(h.weight(5900), 0.0f);
+    Add(h, "590.0", "6");
+    EXPECT_FLOAT_EQ(h.weight(5900), std::sqrt(1.5f));
+    // 35.9 m is still close.
+    Add(h, "554.1", "4");
+    EXPECT_FLOAT_EQ(h.weight(5541), 1.0f);
+}
+
+TEST(AltitudeHistogram, FourSatellitesNeverConfirmAJump)
+{
+    AltitudeHistogram h;
+    Add(h, "545.4", "8");
+    Add(h, "590.0", "4");
+    Add(h, "590.0", "4");
+    Add(h, "590.0", "4");
+    EXPECT_EQ(h.reference(), 5454);
+    EXPECT_EQ(h.jumpCandidate(), 5900);
+}
+
+TEST(AltitudeHistogram, EveryTenthAcceptedSampleClearsTheCandidate)
+{
+    AltitudeHistogram h;
+    Add(h, "545.4", "8");
+    Add(h, "590.0", "6"); // candidate
+    for (int i = 0; i < 9; ++i)
+        Add(h, "545.4", "8");
+    EXPECT_EQ(h.sampleCount(), 0);
+    EXPECT_EQ(h.jumpCandidate(), AltitudeHistogram::ClearedCandidate);
+    Add(h, "590.0", "6"); // only a new candidate now
+    EXPECT_EQ(h.reference(), 5454);
+}
+
+TEST(AltitudeHistogram, GrowsDownwardsAndKeepsWeights)
+{
+    AltitudeHistogram h;
+    Add(h, "-40", "4");
+    Add(h, "-60", "4");
+    EXPECT_EQ(h.lowerIndex(), -600);
+    EXPECT_FLOAT_EQ(h.weight(-400), 1.0f);
+    EXPECT_FLOAT_EQ(h.weight(-600), 1.0f);
+}
+
+TEST(AltitudeHistogram, GarbageAltitudeDoesNotExhaustMemory)
+{
+    AltitudeHistogram h;
+    Add(h, "1E12", "8");
+    Add(h, "-9999999", "8");
+    EXPECT_EQ(h.upperIndex(), 500);
+    EXPECT_EQ(h.lowerIndex(), -500);
+    EXPECT_EQ(h.reference(), 0);
+}
+
+TEST(AltitudeHistogram, InterimResult)
+{
+    FakeMessages messages;
+    AltitudeHistogram h;
+    QString alt, unit = QStringLiteral("x"), sats;
+    AverageAltitude(h, alt, unit, sats, 1, messages);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("Die vorläufig ermittelte Höhe beträgt: \n\r\n\r"
+                                                       "kurzfristiges Mittel: 0,0 \n\r"
+                                                       "langfristiges Mittel: 0,0 "));
+    EXPECT_EQ(unit, QString());
+
+    // Weight 2 at 545.4 and 1 at 546.0.
+    QString a1 = QStringLiteral("545.4"), a2 = QStringLiteral("546.0"), m = QStringLiteral("M");
+    QString n16 = QStringLiteral("16"), n4 = QStringLiteral("4");
+    AverageAltitude(h, a1, m, n16, 0, messages);
+    AverageAltitude(h, a2, m, n4, 0, messages);
+    AverageAltitude(h, alt, unit, sats, -1, messages);
+    EXPECT_EQ(messages.shown[1].prompt, QStringLiteral("Die vorläufig ermittelte Höhe beträgt: \n\r\n\r"
+                                                       "kurzfristiges Mittel: 545,6 m\n\r"
+                                                       "langfristiges Mittel: 545,4 m"));
+    EXPECT_EQ(messages.shown[1].title, QStringLiteral("GPS - Höhe"));
+    EXPECT_EQ(messages.shown[1].icon, MsgIcon::Information);
+    EXPECT_EQ(unit, QStringLiteral("M"));
+}
+
+TEST(HeightReport, TextInPrintZones)
+{
+    AltitudeHistogram h;
+    Add(h, "545.4", "16");
+    Add(h, "-12.5", "4"); // a jump: not added
+    Add(h, "546", "4");
+    const QString text = HeightReportText(h, QStringLiteral("JN58SC"), QStringLiteral(" 11,5"),
+                                          QStringLiteral(" 48,1"),
+                                          QDateTime(QDate(2024, 12, 17), QTime(12, 35, 19)));
+    const QString lb = QStringLiteral("\n\r\r\n");
+    EXPECT_EQ(text, QStringLiteral("GPS - Höhenauswertung vom 17.12.2024 12:35:19") + lb
+                        + QStringLiteral("QTH: JN58SC Lg:  11,5 Br:  48,1") + lb
+                        + QStringLiteral(" m            Wertigkeit") + lb + QString(21, QChar(0x17B)) + lb
+                        + QStringLiteral("545,4         2,00") + lb + QStringLiteral("546,0         1,00") + lb);
+
+    const QString empty = HeightReportText(AltitudeHistogram(), {}, {}, {}, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    EXPECT_EQ(empty.count(QStringLiteral("\r\n")), 4);
+}
+
+TEST(HeightReport, SaysWhetherTheFileWasWritten)
+{
+    FakeMessages messages;
+    FakeMainView view;
+    SimTime t;
+    FakeClock clock{t};
+    FakeFiles files;
+    AltitudeHistogram h;
+    Add(h, "545.4", "16");
+    const QString path = QStringLiteral("/home/op/.local/share/Peilwerk/HoeheAusw.txt");
+
+    WriteHeightReport(h, view, clock, files, messages);
+    ASSERT_TRUE(files.files.contains(path));
+    EXPECT_TRUE(files.files[path].contains("\xc5\xbb")); // Ż in the locale's UTF-8
+    EXPECT_EQ(messages.shown.last().prompt, QStringLiteral("Datei ") + path + QStringLiteral("\n\rerfolgreich erstellt."));
+    EXPECT_EQ(messages.shown.last().icon, MsgIcon::Information);
+
+    files.failing = true;
+    WriteHeightReport(h, view, clock, files, messages);
+    EXPECT_EQ(messages.shown.last().prompt,
+              QStringLiteral("Datei ") + path + QStringLiteral("\n\rkonnte nicht erstellt werden."));
+    EXPECT_EQ(messages.shown.last().icon, MsgIcon::Exclamation);
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "gps/GpsCapture.h"
+
+#include "GpsFakes.h"
+#include "Sentences.h"
+#include "settings/AppSettings.h"
+#include "support/FakeMainView.h"
+#include "support/FakeMessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace pw;
+using namespace pw::test;
+
+namespace {
+
+struct CaptureRig : ::testing::Test {
+    SimTime time;
+    FakeClock clock{time};
+    FakeSerial port{time};
+    FakeMessages messages;
+    FakeMainView view;
+    RuntimeValues values;
+    GpsCapture capture{port, clock, messages, view, values};
+    QString collected = QStringLiteral("keep");
+
+    QString read(const QString& settings = QStringLiteral("4800,N,8,1"), int16_t portNumber = 1)
+    {
+        return capture.ReadGpsSentence(portNumber, settings, collected);
+    }
+};
+
+TEST_F(CaptureRig, SilentReceiverTimesOutAtTheFirstWholeSecondPastTheTimeout)
+{
+    // The start reading is the whole second 0 although 0.7 s of it have passed: the wait
+    // ends at the reading 5, 4.3 s later.
+    time.seconds = 0.7;
+    view.info = QStringLiteral("alt");
+    EXPECT_EQ(read(), QStringLiteral("!Zur Zeit kein GPS-Empfang"));
+    EXPECT_GE(time.seconds, 5.0);
+    EXPECT_LT(time.seconds, 5.0 + GpsCapture::WaitSliceMs / 1000.0 + 1e-9);
+    EXPECT_EQ(view.info, QString());
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(collected, QStringLiteral("keep"));
+    EXPECT_EQ(port.calls, (QStringList{"port", "settings", "open", "close"}));
+    EXPECT_EQ(port.settingsText, QStringLiteral("4800,N,8,1"));
+    EXPECT_EQ(view.eventRounds, 1);
+}
+
+TEST_F(CaptureRig, TimeoutFollowsTheBaudRate)
+{
+    // 115200 baud: 1.018 s, so the reading 2 ends the wait.
+    EXPECT_EQ(read(QStringLiteral("115200,N,8,1")), QStringLiteral("!Zur Zeit kein GPS-Empfang"));
+    EXPECT_NEAR(time.seconds, 2.0, 0.051);
+}
+
+TEST_F(CaptureRig, ReadsOnlyWhenMoreThan210CharactersWait)
+{
+    QByteArray text = Gga + "$GPGSA";
+    text += QByteArray(210 - text.size(), 'x');
+    ASSERT_EQ(text.size(), 210);
+    port.feedAt(0, text);
+    EXPECT_EQ(read(), QStringLiteral("!Zur Zeit kein GPS-Empfang"));
+    EXPECT_EQ(port.reads, 0);
+
+    port.feedAt(time.seconds + 1, "x");
+    EXPECT_EQ(read(), QString::fromLatin1(Gga));
+    EXPECT_EQ(port.reads, 1);
+}
+
+TEST_F(CaptureRig, EarliestWantedSentenceWinsAndRmcKeepsTheCollectedText)
+{
+    const QByteArray text = Padded(Rmc + Gga + "$GPGSV,3,1");
+    port.feedAt(0, text);
+    EXPECT_EQ(read(), QString::fromLatin1(Rmc));
+    EXPECT_EQ(collected, QString::fromLatin1(text));
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST_F(CaptureRig, WithoutRmcTheCollectedTextBecomesEmpty)
+{
+    port.feedAt(0, Padded(Gga + Gsa));
+    EXPECT_EQ(read(), QString::fromLatin1(Gga));
+    EXPECT_EQ(collected, QString());
+}
+
+TEST_F(CaptureRig, SentenceEndsAtAnyDollarG)
+{
+    // Another system's sentence ends it as well; the partial sentence before it stays in the
+    // collected text but is no candidate.
+    const QByteArray text = Padded("7,M,,*47\r\n" + Rmc + "$GNGSA,A,3,04*2E\r\n");
+    port.feedAt(0, text);
+    EXPECT_EQ(read(), QString::fromLatin1(Rmc));
+    EXPECT_TRUE(collected.startsWith(QStringLiteral("7,M,,*47")));
+}
+
+TEST_F(CaptureRig, WaitsForTheEarliestSentenceToComplete)
+{
+    // The GGA is cut off in the first read; the next read completes it.
+    const QByteArray first = Padded(Gsv) + Gga.left(40);
+    port.feedAt(0, first);
+    port.feedAt(1.5, Padded(Gga.mid(40) + Gsv));
+    EXPECT_EQ(read(), QString::fromLatin1(Gga));
+    EXPECT_EQ(port.reads, 2);
+}
+
+TEST_F(CaptureRig, ReadWithoutGpIsDropped)
+{
+    QByteArray gn = "$GNRMC,123519.00,A,4807.038,N,01131.000,E,012.5,270.3,171224,003.1,W*74\r\n";
+    port.feedAt(0, Padded(gn).replace("$GPGSV", "$GLGSV"));
+    port.feedAt(1, Padded(Rmc + Gsv));
+    EXPECT_EQ(read(), QString::fromLatin1(Rmc));
+    EXPECT_FALSE(collected.contains(QStringLiteral("$GNRMC")));
+    EXPECT_EQ(port.reads, 2);
+}
+
+TEST_F(CaptureRig, ForeignTalkersOnlyGiveNoReception)
+{
+    QByteArray gn = "$GNGGA,123519.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59\r\n";
+    for (int i = 0; i < 20; ++i)
+        port.feedAt(i * 0.25, gn + gn + gn + gn);
+    EXPECT_EQ(read(), QStringLiteral("!Zur Zeit kein GPS-Empfang"));
+    EXPECT_GE(port.reads, 10);
+}
+
+TEST_F(CaptureRig, SatelliteViewsOnlyEndTheWaitAtTheNextSecondAfterTheGrace)
+{
+    // Read at 1.2 s; the reading before it was 1, so the deadline becomes 1.864 and the
+    // reading 2 ends the wait.
+    port.feedAt(1.2, Padded(Gsv));
+    EXPECT_EQ(read(), QStringLiteral("!Zur Zeit kein GPS-Empfang"));
+    EXPECT_NEAR(time.seconds, 2.0, 0.051);
+}
+
+TEST_F(CaptureRig, FloodOfSatelliteViewsEndsAtTheFirstTimeout)
+{
+    for (int i = 0; i < 400; ++i)
+        port.feedAt(i * 0.1, Padded(Gsv));
+    EXPECT_EQ(read(), QStringLiteral("!Zur Zeit kein GPS-Empfang"));
+    EXPECT_LE(time.seconds, 5.0 + 0.051);
+}
+
+TEST_F(CaptureRig, CollectedTextIsBounded)
+{
+    // 100 KB of views within one grace period, then a sentence: the text keeps its last
+    // 64 KiB and the sentence is still found.
+    QByteArray flood;
+    while (flood.size() < 100'000)
+        flood += Gsv;
+    port.feedAt(0.1, flood);
+    port.feedAt(0.2, Rmc + Padded(Gsv));
+    EXPECT_EQ(read(), QString::fromLatin1(Rmc));
+    EXPECT_LE(collected.size(), GpsCapture::MaxCollectedChars);
+    EXPECT_TRUE(collected.contains(QString::fromLatin1(Rmc)));
+}
+
+TEST_F(CaptureRig, GarbageNulAndEightBitBytesPassThrough)
+{
+    QByteArray junk("\x00\xff\xfe$G\x00", 6);
+    const QByteArray text = Padded(junk + Gll + junk + Gsv);
+    port.feedAt(0, text);
+    EXPECT_EQ(read(), QString::fromLatin1(Gll + junk.left(3)));
+}
+
+TEST_F(CaptureRig, BusyPortWarningCancel)
+{
+    values.BusyComPort = 3;
+    messages.answers.push_back(MsgResult::Cancel);
+    EXPECT_EQ(read(QStringLiteral("4800,N,8,1"), 3), QStringLiteral("Bitte andere Schnittstelle auswählen!"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].prompt,
+              QStringLiteral("Schnittstelle wird schon verwendet ( Mouse ? )\n\rTrotzdem versuchen ?"));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Achtung"));
+    EXPECT_EQ(messages.shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(port.calls.isEmpty());
+    EXPECT_EQ(collected, QStringLiteral("keep"));
+}
+
+TEST_F(CaptureRig, BusyPortWarningOkGoesOn)
+{
+    values.BusyComPort = 1;
+    port.feedAt(0, Padded(Gga));
+    EXPECT_EQ(read(), QString::fromLatin1(Gga));
+    EXPECT_EQ(messages.shown.size(), 1);
+}
+
+TEST_F(CaptureRig, PortHeldElsewhereGivesWrongData)
+{
+    port.failures[QStringLiteral("open")] = {serial_errors::PortAlreadyOpen,
+                                             QStringLiteral("Anschluss bereits geöffnet")};
+    EXPECT_EQ(read(), QStringLiteral("!Falsche Daten empfangen"));
+    EXPECT_EQ(time.seconds, 0);
+    EXPECT_EQ(collected, QStringLiteral("keep"));
+}
+
+TEST_F(CaptureRig, PortLeftOpenIsUsedAgain)
+{
+    // A previous call ended by an error with the port open: setting the number and opening
+    // report 8005, which is passed over.
+    ASSERT_FALSE(port.open().failed());
+    port.feedAt(0, Padded(Gga));
+    EXPECT_EQ(read(), QString::fromLatin1(Gga));
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST_F(CaptureRig, ErrorsGiveTheirDescription)
+{
+    struct Case {
+        const char* op;
+        int number;
+        const char* settings;
+        const char* result;
+        bool leftOpen;
+    };
+    const Case cases[] = {
+        {"port", 8002, "4800,N,8,1", "Ungültige Schnittstellennummer!", false},
+        {"open", 8012, "4800,N,8,1", "Gerät nicht geöffnet!", false},
+        {"settings", 380, "4800,N,8,1", "Ungültiger Eigenschaftswert!", false},
+        {"", 0, "0,N,8,1", "Division durch Null!", true},
+        {"", 0, "Bit,N,8,1", "Division durch Null!", true},
+        {"close", 8012, "4800,N,8,1", "Keine gültigen GPS-Daten", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        SimTime t;
+        FakeClock clk{t};
+        FakeSerial p{t};
+        GpsCapture cap{p, clk, messages, view, values};
+        if (*c.op)
+            p.failures[QString::fromLatin1(c.op)] = {c.number, QString::fromUtf8(c.result).chopped(1)};
+        QString text = QStringLiteral("keep");
+        EXPECT_EQ(cap.ReadGpsSentence(1, QString::fromLatin1(c.settings), text), QString::fromUtf8(c.result));
+        EXPECT_EQ(p.isOpen(), c.leftOpen);
+        EXPECT_EQ(text, QStringLiteral("keep"));
+    }
+}
+
+TEST_F(CaptureRig, UnpluggedDeviceGivesWrongData)
+{
+    port.feedAt(0, Gga.left(30));
+    port.onWait = [this] {
+        if (time.seconds > 1)
+            port.unplug();
+    };
+    EXPECT_EQ(read(), QStringLiteral("!Falsche Daten empfangen"));
+    EXPECT_LT(time.seconds, 1.1);
+}
+
+} // namespace
