@@ -1,0 +1,250 @@
+#include "platform/QtSerialPort.h"
+
+#include "platform/SettingsStore.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+#include <QThread>
+#include <array>
+#include <optional>
+
+namespace pw {
+
+namespace {
+
+const QString PortsSection = QStringLiteral("Ports");
+
+SerialError Error(int number, const QString& text)
+{
+    return {number, text};
+}
+
+SerialError AlreadyOpen()
+{
+    return Error(serial_errors::PortAlreadyOpen, QStringLiteral("Anschluss bereits geöffnet"));
+}
+
+SerialError InvalidPort()
+{
+    return Error(serial_errors::InvalidPortNumber, QStringLiteral("Ungültige Schnittstellennummer"));
+}
+
+SerialError InvalidValue()
+{
+    return Error(QtSerialPort::InvalidPropertyValue, QStringLiteral("Ungültiger Eigenschaftswert"));
+}
+
+// The Linux device families of the fixed rule: first port number, count, device stem.
+struct Family {
+    int first;
+    int count;
+    const char* stem;
+};
+constexpr std::array<Family, 4> LinuxFamilies{{
+    {1, 4, "/dev/ttyS"},
+    {5, 10, "/dev/ttyUSB"},
+    {15, 10, "/dev/ttyACM"},
+    {25, 5, "/dev/rfcomm"},
+}};
+
+} // namespace
+
+QtSerialPort::QtSerialPort(const SettingsStore& store) : store_(store)
+{
+    port_.setReadBufferSize(ReadBufferSize);
+}
+
+QString QtSerialPort::DevicePath(int number, const SettingsStore& store)
+{
+    const std::optional<QString> custom =
+        store.read(PortsSection, QStringLiteral("Com") + QString::number(number));
+    if (custom && !custom->trimmed().isEmpty())
+        return custom->trimmed();
+#ifdef Q_OS_WIN
+    return number >= 1 ? QStringLiteral("COM") + QString::number(number) : QString();
+#else
+    for (const Family& f : LinuxFamilies)
+        if (number >= f.first && number < f.first + f.count)
+            return QString::fromLatin1(f.stem) + QString::number(number - f.first);
+    return {};
+#endif
+}
+
+SerialError QtSerialPort::setPortNumber(int number)
+{
+    if (port_.isOpen())
+        return AlreadyOpen();
+    if (number < 1)
+        return InvalidPort();
+    number_ = number;
+    return {};
+}
+
+SerialError QtSerialPort::setSettings(const QString& settingsText)
+{
+    // baud,parity,data,stop as in 4800,N,8,1
+    const QStringList parts = settingsText.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return InvalidValue();
+    LineSettings s;
+    bool ok = false;
+    s.baud = parts[0].trimmed().toInt(&ok);
+    if (!ok || s.baud <= 0)
+        return InvalidValue();
+
+    const QString parity = parts[1].trimmed().toUpper();
+    if (parity == QLatin1String("N"))
+        s.parity = QSerialPort::NoParity;
+    else if (parity == QLatin1String("E"))
+        s.parity = QSerialPort::EvenParity;
+    else if (parity == QLatin1String("O"))
+        s.parity = QSerialPort::OddParity;
+    else if (parity == QLatin1String("M"))
+        s.parity = QSerialPort::MarkParity;
+    else if (parity == QLatin1String("S"))
+        s.parity = QSerialPort::SpaceParity;
+    else
+        return InvalidValue();
+
+    const int data = parts[2].trimmed().toInt(&ok);
+    if (!ok || data < 5 || data > 8)
+        return InvalidValue();
+    s.dataBits = static_cast<QSerialPort::DataBits>(data);
+
+    const QString stop = parts[3].trimmed();
+    if (stop == QLatin1String("1"))
+        s.stopBits = QSerialPort::OneStop;
+    else if (stop == QLatin1String("1.5"))
+        s.stopBits = QSerialPort::OneAndHalfStop;
+    else if (stop == QLatin1String("2"))
+        s.stopBits = QSerialPort::TwoStop;
+    else
+        return InvalidValue();
+
+    line_ = s;
+    return port_.isOpen() ? apply() : SerialError{};
+}
+
+SerialError QtSerialPort::apply()
+{
+    // Text in, no handshaking: the receiver only talks.
+    if (port_.setBaudRate(line_.baud) && port_.setParity(line_.parity)
+        && port_.setDataBits(line_.dataBits) && port_.setStopBits(line_.stopBits)
+        && port_.setFlowControl(QSerialPort::NoFlowControl))
+        return {};
+    const SerialError e = errorOf(port_.error(), port_.portName());
+    port_.clearError();
+    return e.failed() ? e : InvalidValue();
+}
+
+SerialError QtSerialPort::open()
+{
+    if (port_.isOpen())
+        return AlreadyOpen();
+    const QString path = DevicePath(number_, store_);
+    if (path.isEmpty())
+        return InvalidPort();
+    port_.setPortName(path);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        const SerialError e = errorOf(port_.error(), path);
+        port_.clearError();
+        return e;
+    }
+    const SerialError e = apply();
+    if (e.failed())
+        port_.close();
+    return e;
+}
+
+SerialError QtSerialPort::close()
+{
+    if (port_.isOpen())
+        port_.close();
+    return {};
+}
+
+bool QtSerialPort::isOpen() const
+{
+    return port_.isOpen();
+}
+
+int QtSerialPort::bytesWaiting()
+{
+    if (!port_.isOpen())
+        return 0;
+    // Takes what the driver holds without blocking.
+    port_.waitForReadyRead(0);
+    dropIfGone();
+    return static_cast<int>(port_.bytesAvailable());
+}
+
+QByteArray QtSerialPort::readAll()
+{
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
+
+void QtSerialPort::waitForData(int ms)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (port_.isOpen()) {
+        if (port_.waitForReadyRead(ms))
+            return;
+        dropIfGone();
+    }
+    // A closed port or a failing wait must not return early, or the caller's loop would spin.
+    const qint64 rest = ms - elapsed.elapsed();
+    if (rest > 0)
+        QThread::msleep(static_cast<unsigned long>(rest));
+}
+
+void QtSerialPort::dropIfGone()
+{
+    // An unplugged device stays gone: close the port, which the capture then sees. A USB
+    // adapter reports a resource error; a pseudo-terminal whose other side closed fails
+    // every read at once.
+    const QSerialPort::SerialPortError e = port_.error();
+    if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError)
+        port_.close();
+    port_.clearError();
+}
+
+QString QtSerialPort::deviceDescription(int number) const
+{
+    const QString path = DevicePath(number, store_);
+    if (path.isEmpty())
+        return {};
+    const QSerialPortInfo info(path);
+    return info.description().isEmpty() ? path : path + QStringLiteral(" (") + info.description() + QLatin1Char(')');
+}
+
+SerialError QtSerialPort::errorOf(QSerialPort::SerialPortError error, const QString& path) const
+{
+    switch (error) {
+    case QSerialPort::NoError:
+        return {};
+    case QSerialPort::DeviceNotFoundError:
+        return InvalidPort();
+    case QSerialPort::OpenError:
+        return AlreadyOpen();
+    case QSerialPort::PermissionError: {
+        // Busy (locked or opened exclusively by another program) when we could use it otherwise.
+        const QFileInfo device(path);
+        if (device.isReadable() && device.isWritable())
+            return AlreadyOpen();
+        return Error(PermissionDenied, QStringLiteral("Zugriff verweigert: ") + path);
+    }
+    case QSerialPort::NotOpenError:
+        return Error(serial_errors::DeviceNotOpen, QStringLiteral("Die Schnittstelle ist nicht geöffnet"));
+    case QSerialPort::UnsupportedOperationError:
+        return InvalidValue();
+    case QSerialPort::ResourceError:
+        return Error(DeviceGone, QStringLiteral("Das Gerät ist nicht mehr verfügbar: ") + path);
+    default:
+        return Error(OtherError, QStringLiteral("Fehler der seriellen Schnittstelle ") + path
+                                     + QStringLiteral(": ") + port_.errorString());
+    }
+}
+
+} // namespace pw

@@ -1,0 +1,70 @@
+#include "platform/RealFileService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace pw {
+
+RealFileService::RealFileService(QString executableFolder)
+    : executableFolder_(std::move(executableFolder))
+{
+}
+
+bool RealFileService::append(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+bool RealFileService::replace(const QString& path, const QByteArray& bytes)
+{
+    // Written beside and renamed over the old file, so a failure keeps the old report whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool RealFileService::exists(const QString& path) const
+{
+    return QFileInfo::exists(path);
+}
+
+QString RealFileService::programFolder() const
+{
+    const QString exe = QDir::cleanPath(executableFolder_.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                   : executableFolder_);
+    // An installed program (<prefix>/bin) keeps its documents in <prefix>/share/peilwerk.
+    const QDir dir(exe);
+    if (dir.dirName() == QLatin1String("bin")) {
+        const QString share = QDir::cleanPath(exe + QStringLiteral("/../share/peilwerk"));
+        if (QFileInfo(share).isDir())
+            return share;
+    }
+    return exe;
+}
+
+QString RealFileService::writableProgramFolder() const
+{
+    const QString folder = programFolder();
+    const QFileInfo info(folder);
+    if (info.isDir() && info.isWritable())
+        return folder;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data;
+}
+
+} // namespace pw

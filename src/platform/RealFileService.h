@@ -1,0 +1,22 @@
+#pragma once
+// Text files on the local file system, and the program's folders.
+#include "platform/FileService.h"
+
+namespace pw {
+
+class RealFileService final : public FileService {
+public:
+    // executableFolder: the folder of the running program; "" takes the real one.
+    explicit RealFileService(QString executableFolder = {});
+
+    bool append(const QString& path, const QByteArray& bytes) override;
+    bool replace(const QString& path, const QByteArray& bytes) override;
+    bool exists(const QString& path) const override;
+    QString programFolder() const override;
+    QString writableProgramFolder() const override;
+
+private:
+    QString executableFolder_;
+};
+
+} // namespace pw
