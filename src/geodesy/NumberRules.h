@@ -13,23 +13,27 @@ QString CommaToPoint(const QString& text);
 // The leading-number rule: blanks, tabs and line feeds anywhere are skipped; an optional sign,
 // digits with at most one "." as the decimal point, an optional exponent ("E" or "e" and an
 // optionally signed integer); reading stops at the first character that cannot continue the
-// number. A text without a number gives 0. Only "." is a decimal point.
+// number. A text without a number gives 0. Only "." is a decimal point. Any text is taken; a
+// value beyond the range of a double gives +-infinity (the caller's arithmetic then overflows
+// as it would on the number itself), one too small for it gives 0.
 double LeadingNumber(QStringView text);
 
 // Conversion to a whole number: the nearest, halves to the even neighbour. Values beyond the
-// range of the result saturate (the program never relies on them).
+// range of the result saturate and NaN gives 0 (the program never relies on them).
 int64_t RoundHalfEven(double value);
 
 // The display patterns: "0.0", "0.00", "##0.0##", "###0.0######", "#0", "00", "###", "######",
 // "####0.0#", "###0.0#", "######0.00###", "##0.0#", "#0.0##", "###0.0##".
 // "0" before the point counts the minimum integer digits, "0" after it the minimum decimals,
 // "0" and "#" after it the maximum decimals. No grouping. The decimal separator is the one of
-// the regional settings (QLocale()). A pattern of only "#" gives the empty text for 0.
+// the regional settings (QLocale()). The value is rounded to the decimals shown, half away from
+// zero, on its 15-digit decimal form. A pattern of only "#" gives the empty text for 0; a value
+// that shows as zero carries no "-".
 QString FormatNumber(double value, QStringView pattern);
 
 // The general number form: at most 15 significant digits (7 for single precision), trailing
 // zeros dropped, regional decimal separator, no grouping; an exponent only where the digits
-// would not fit.
+// would not fit in that many places ("1E+15", "6,66666666666667E-02").
 QString GeneralNumber(double value);
 QString GeneralNumber(float value);
 
