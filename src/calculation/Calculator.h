@@ -1,12 +1,14 @@
 #pragma once
 // Calculate: reads the six entry fields, works out what changed since the last calculation,
 // derives the missing form of each station and shows distance and bearing.
+#include "calculation/CoordText.h"
+#include "calculation/MainView.h"
+
 #include <QString>
 #include <functional>
 
 namespace pw {
 
-class MainView;
 class MessageService;
 struct AppSettings;
 
@@ -28,7 +30,9 @@ class Calculator {
 public:
     Calculator(MainView& view, const AppSettings& settings, MessageService& messages);
 
-    // The GPS log entry (WriteGpsLog) called at the calculation's log points.
+    // The GPS log entry (WriteGpsLog) called at the calculation's log points, only while
+    // GPSStatus is "GPS an" and Protokoll is set. A hook that cannot write its line throws a
+    // std::exception; the calculation then ends through its failure path.
     void setGpsLogHook(std::function<void()> hook) { writeGpsLog_ = std::move(hook); }
 
     void Calculate();
@@ -36,6 +40,36 @@ public:
     const CalcMemory& memory() const { return memory_; }
 
 private:
+    // How a step ends: Go on with the next step; Done after the normal recording; Ended by a
+    // rejection or the "+" exit (nothing recorded); or one of the failures.
+    enum class Outcome { Go, Done, Ended, CoincidentPoints, OutOfRange, Fault };
+    enum class Station { Own, Remote };
+
+    // The working values of one calculation.
+    struct Run {
+        QString fremdLoc, myLoc, myLg, myBr, fremdLg, fremdBr;  // the trimmed start texts
+        QString locator;                                        // the current locator text
+        Station station = Station::Remote;
+        LonLat decoded;
+    };
+
+    Outcome RunCalculation(Run& run);
+    Outcome OwnCoordinatesChanged(Run& run);
+    Outcome RemoteCoordinatesChanged(Run& run);
+    Outcome ResolveOwnStation(Run& run);
+    Outcome ResolveRemoteStation(Run& run);
+    Outcome DecodeAndShow(Run& run);
+    Outcome ComputeDistance(const Run& run);
+    void DispatchFailure(Outcome failure);
+
+    std::optional<LonLat> ParseStation(const QString& lonText, const QString& latText);
+    QString Locator(double lon, double lat) const;
+    void RecordOwn(bool capitals);
+    void RecordRemote(bool capitals);
+    void RecordAll(bool capitals);
+    void LogPoint();
+    QString Trimmed(Field field) const;
+
     MainView& view_;
     const AppSettings& settings_;
     MessageService& messages_;

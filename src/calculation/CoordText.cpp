@@ -1,0 +1,157 @@
+#include "calculation/CoordText.h"
+
+#include "geodesy/NumberRules.h"
+#include "platform/MessageService.h"
+
+#include <cmath>
+
+namespace pw {
+
+namespace {
+
+constexpr QChar degreeSign(0x00B0);
+constexpr QChar minuteMark(u'\'');
+constexpr QChar secondMark(u'"');
+
+// Longitudes and latitudes lie strictly inside these bounds (degrees).
+constexpr double lonBound = 180;
+constexpr double latBound = 90;
+// Largest minutes accepted in the degrees form; a longitude allows fewer decimals.
+constexpr double lonMinuteLimit = 59.999;
+constexpr double latMinuteLimit = 59.99999;
+constexpr double secondLimit = 59.99999;
+
+const QString rejectTitle = QStringLiteral(" Falsche Gradeingabe !");
+const QString formatHint = QStringLiteral(" ( wie x°x'x");
+const QString dmsLonHint = QStringLiteral(" ( max ±179° 59' 59,99999");
+const QString dmsLatHint = QStringLiteral(" ( max ±89° 59' 59,99999");
+const QString decLonHint = QStringLiteral(" ( max ±179,9999999°");
+const QString decLatHint = QStringLiteral(" ( max ±89,9999999°");
+
+struct Axis {
+    double bound;
+    double minuteLimit;
+    const QString& dmsRangeHint;
+    const QString& decimalRangeHint;
+};
+
+const Axis lonAxis{lonBound, lonMinuteLimit, dmsLonHint, decLonHint};
+const Axis latAxis{latBound, latMinuteLimit, dmsLatHint, decLatHint};
+
+// The rejected text, its hint, the second mark and " ) ", without a beep.
+void Reject(MessageService& messages, const QString& text, const QString& hint)
+{
+    messages.show(text + hint + secondMark + QStringLiteral(" ) "), rejectTitle, MsgButtons::Ok,
+                  MsgIcon::Exclamation);
+}
+
+// Written so that NaN and infinities fail too.
+bool Inside(double value, double bound) { return std::fabs(value) < bound; }
+
+std::optional<double> ParseDecimal(const QString& text, const Axis& axis, MessageService& messages)
+{
+    const double value = LeadingNumber(CommaToPoint(text));
+    if (!Inside(value, axis.bound)) {
+        Reject(messages, text, axis.decimalRangeHint);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Degrees, "°", minutes, "'", seconds, '"'; a leading "-" makes the value negative. Blanks
+// between the parts are skipped by the number reading, so the written form reads back.
+std::optional<double> ParseDms(const QString& t, const Axis& axis, MessageService& messages)
+{
+    const auto formatError = [&] {
+        Reject(messages, t, formatHint);
+        return std::nullopt;
+    };
+    const auto rangeError = [&] {
+        Reject(messages, t, axis.dmsRangeHint);
+        return std::nullopt;
+    };
+
+    const qsizetype degreeAt = t.indexOf(degreeSign);
+    if (degreeAt <= 0)
+        return formatError();
+    const double degrees = LeadingNumber(QStringView(t).left(degreeAt));
+    if (!Inside(degrees, axis.bound))
+        return rangeError();
+    const bool negative = t.indexOf(QLatin1Char('-')) == 0;
+
+    const qsizetype minuteAt = t.indexOf(minuteMark);
+    // A minute mark before the degree sign leaves no minute text between them.
+    if (minuteAt <= 0 || minuteAt < degreeAt)
+        return formatError();
+    // Minutes take a decimal point only; a comma ends them.
+    const double minutes = LeadingNumber(QStringView(t).mid(degreeAt + 1, minuteAt - degreeAt - 1));
+    if (minutes > axis.minuteLimit)
+        return rangeError();
+
+    if (t.back() != secondMark)
+        return formatError();
+    const QString secondText = t.mid(minuteAt + 1, t.size() - 1 - (minuteAt + 1));
+    const double seconds = LeadingNumber(CommaToPoint(secondText));
+    if (seconds > secondLimit)
+        return rangeError();
+
+    const double value = std::fabs(degrees) + minutes / 60 + seconds / 3600;
+    // Negative minutes or seconds can pull the sum below -bound as well.
+    if (!Inside(value, axis.bound))
+        return rangeError();
+    return negative ? -value : value;
+}
+
+std::optional<double> Parse(const QString& text, const Axis& axis, bool gradDezimal,
+                            MessageService& messages)
+{
+    return gradDezimal ? ParseDecimal(text, axis, messages) : ParseDms(text, axis, messages);
+}
+
+} // namespace
+
+std::optional<LonLat> ParseCoordText(const QString& lonText, const QString& latText,
+                                     bool gradDezimal, MessageService& messages)
+{
+    const std::optional<double> lon = Parse(lonText, lonAxis, gradDezimal, messages);
+    if (!lon)
+        return std::nullopt;
+    const std::optional<double> lat = Parse(latText, latAxis, gradDezimal, messages);
+    if (!lat)
+        return std::nullopt;
+    return LonLat{*lon, *lat};
+}
+
+QString FormatCoordText(double degrees, bool gradDezimal)
+{
+    const QString prefix = degrees < 0 ? QStringLiteral("-") : QString();
+    const double a = std::fabs(degrees);
+    if (gradDezimal)
+        return prefix + GeneralNumber(a);
+    const Dms d = SplitDms(a);
+    return prefix + QLatin1Char(' ') + QString::number(d.deg) + degreeSign + QLatin1Char(' ')
+           + QString::number(d.min) + minuteMark + QLatin1Char(' ') + GeneralNumber(d.sec)
+           + secondMark;
+}
+
+// Seconds are kept in single precision: that is what lets 0.9999999999 round up to a whole
+// degree through both carries.
+Dms SplitDms(double a)
+{
+    Dms d;
+    d.deg = static_cast<int16_t>(std::floor(a));
+    const double minutes = (a - d.deg) * 60;
+    d.min = static_cast<int16_t>(std::floor(minutes));
+    d.sec = static_cast<float>((minutes - d.min) * 60);
+    if (d.sec >= 60) {
+        ++d.min;
+        d.sec -= 60;
+    }
+    if (d.min == 60) {
+        ++d.deg;
+        d.min = 0;
+    }
+    return d;
+}
+
+} // namespace pw

@@ -1,0 +1,27 @@
+#pragma once
+// The per-user settings store over QSettings: native format, user scope, organisation and
+// application "Peilwerk"; a section is a QSettings group.
+#include "platform/SettingsStore.h"
+
+#include <QSettings>
+
+namespace pw {
+
+class QSettingsStore final : public SettingsStore {
+public:
+    QSettingsStore();
+
+    std::optional<QString> read(const QString& section, const QString& key) const override;
+    bool write(const QString& section, const QString& key, const QString& value) override;
+    // Flushes to disk. QSettings replaces its file atomically (a temporary file renamed over
+    // the old one), so an interrupted write leaves the previous file whole.
+    bool sync() override;
+
+    // Where the store lives, for messages and tests.
+    QString fileName() const { return settings_.fileName(); }
+
+private:
+    mutable QSettings settings_;
+};
+
+} // namespace pw

@@ -1,0 +1,140 @@
+#include "settings/Settings.h"
+
+#include "geodesy/NumberRules.h"
+#include "platform/SettingsStore.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pw {
+
+namespace {
+
+// Highest index of the main window's earth-radius list (twelve entries); -1 selects none.
+constexpr int16_t lastRadiusIndex = 11;
+// Above this many seconds the timer interval (ms) would not fit the timer's 0..65534 range.
+constexpr int64_t maxPollSeconds = 65;
+constexpr float defaultWindowTwips = 1000;
+
+const QString serialFraming = QStringLiteral(",N,8,1");
+
+QString ReadText(const SettingsStore& store, const QString& key, const QString& fallback)
+{
+    return store.read(SettingsSection, key).value_or(fallback);
+}
+
+// "True"/"False" are written; any letter case is read back. Anything else is not a boolean
+// and gives the default.
+bool ReadBool(const SettingsStore& store, const QString& key, bool fallback)
+{
+    const std::optional<QString> text = store.read(SettingsSection, key);
+    if (!text)
+        return fallback;
+    if (text->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return fallback;
+}
+
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// Seconds between two polls: leading number, halves to even; more than 65 s becomes 65 s, a
+// negative count the default.
+int32_t PollSeconds(const QString& text, int32_t fallback)
+{
+    const int64_t seconds = RoundHalfEven(LeadingNumber(text));
+    if (seconds < 0)
+        return fallback;
+    return static_cast<int32_t>(std::min(seconds, maxPollSeconds));
+}
+
+// The list index: a whole number from -1 to the last entry, else the default.
+int16_t RadiusIndex(const QString& text, int16_t fallback)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok || value < -1 || value > lastRadiusIndex)
+        return fallback;
+    return static_cast<int16_t>(value);
+}
+
+// Window edges are written in the regional form, so they are read back the same way.
+QString TwipsText(double twips) { return GeneralNumber(static_cast<float>(twips)); }
+
+} // namespace
+
+int16_t PortNumberFromName(const QString& comPort)
+{
+    const QStringView digits = QStringView(comPort).mid(std::min<qsizetype>(3, comPort.size()));
+    const int64_t number = RoundHalfEven(LeadingNumber(digits));
+    // No real port lies beyond 16 bits; such a number stays out of reach instead of wrapping.
+    return static_cast<int16_t>(std::clamp<int64_t>(number, std::numeric_limits<int16_t>::min(),
+                                                    std::numeric_limits<int16_t>::max()));
+}
+
+double ReadWindowTwips(const SettingsStore& store, const QString& key)
+{
+    const std::optional<QString> text = store.read(SettingsSection, key);
+    if (!text)
+        return defaultWindowTwips;
+    bool ok = false;
+    const float twips = QLocale().toFloat(*text, &ok);
+    if (!ok || !std::isfinite(twips))
+        return defaultWindowTwips;
+    return twips;
+}
+
+void LoadSettings(const SettingsStore& store, AppSettings& settings, RuntimeValues& values)
+{
+    const AppSettings defaults;
+    settings.GPSStatus = ReadText(store, QStringLiteral("GPS"), defaults.GPSStatus);
+    settings.GradDezimal = ReadBool(store, QStringLiteral("Grad_Dezimal"), defaults.GradDezimal);
+    settings.GPSZeit = ReadBool(store, QStringLiteral("GPS-Zeit"), defaults.GPSZeit);
+    const QString interval = ReadText(store, QStringLiteral("GPS-Interval"), QStringLiteral("30"));
+    settings.Loc10st = ReadBool(store, QStringLiteral("Loc10st"), defaults.Loc10st);
+    settings.GPSInterval = PollSeconds(interval, defaults.GPSInterval);
+    const QString baud = ReadText(store, QStringLiteral("Bit-Sek"), QStringLiteral("4800"));
+    settings.ComPort = ReadText(store, QStringLiteral("Com"), defaults.ComPort);
+    // The port number follows a three-character prefix; a shorter name has none.
+    if (settings.ComPort.size() < 3)
+        settings.ComPort = defaults.ComPort;
+    settings.Protokoll = ReadBool(store, QStringLiteral("Protokoll"), defaults.Protokoll);
+    settings.MyHomeLoc = ReadText(store, QStringLiteral("MyHomeLoc"), defaults.MyHomeLoc);
+    const std::optional<QString> radius = store.read(SettingsSection, QStringLiteral("Radius"));
+    settings.Radius = radius ? RadiusIndex(*radius, defaults.Radius) : defaults.Radius;
+    values.GpsDataSeen = false;
+    values.ComPortNumber = PortNumberFromName(settings.ComPort);
+    settings.ComSettings = baud + serialFraming;
+}
+
+void SaveSettings(SettingsStore& store, const AppSettings& settings, int16_t radiusIndex,
+                  bool minimised, double leftTwips, double topTwips)
+{
+    // Every write stands alone: a refused key leaves the following ones untouched.
+    const auto put = [&store](const QString& key, const QString& value) {
+        (void)store.write(SettingsSection, key, value);
+    };
+    put(QStringLiteral("GPS"), settings.GPSStatus);
+    put(QStringLiteral("Grad_Dezimal"), BoolText(settings.GradDezimal));
+    put(QStringLiteral("GPS-Zeit"), BoolText(settings.GPSZeit));
+    put(QStringLiteral("GPS-Interval"), FormatNumber(settings.GPSInterval, u"###"));
+    put(QStringLiteral("Bit-Sek"), FormatNumber(LeadingNumber(settings.ComSettings), u"######"));
+    put(QStringLiteral("Com"), settings.ComPort);
+    put(QStringLiteral("Protokoll"), BoolText(settings.Protokoll));
+    put(QStringLiteral("Loc10st"), BoolText(settings.Loc10st));
+    put(QStringLiteral("Radius"), QString::number(radiusIndex));
+    if (!minimised) {
+        put(QStringLiteral("MainLeft"), TwipsText(leftTwips));
+        put(QStringLiteral("MainTop"), TwipsText(topTwips));
+    }
+    (void)store.sync();
+}
+
+} // namespace pw

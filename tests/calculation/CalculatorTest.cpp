@@ -1,0 +1,534 @@
+// Calculate over the six entry texts: which station is resolved from what, what is written back,
+// what is recorded, and every message on the way.
+#include "calculation/Calculator.h"
+
+#include "settings/AppSettings.h"
+#include "support/FakeMainView.h"
+#include "support/FakeMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace pw {
+namespace {
+
+using test::FakeMainView;
+using test::FakeMessages;
+
+constexpr double radiusKm = 6371.00079;  // FakeMainView's radius text
+constexpr double degree = M_PI / 180;
+
+// Distance and initial bearing by the haversine and atan2 formulas, as a yardstick.
+double HaversineKm(double lat1, double lon1, double lat2, double lon2)
+{
+    const double a = std::pow(std::sin((lat2 - lat1) * degree / 2), 2)
+                     + std::cos(lat1 * degree) * std::cos(lat2 * degree)
+                           * std::pow(std::sin((lon2 - lon1) * degree / 2), 2);
+    return 2 * radiusKm * std::asin(std::sqrt(a));
+}
+
+double BearingDeg(double lat1, double lon1, double lat2, double lon2)
+{
+    const double y = std::sin((lon2 - lon1) * degree) * std::cos(lat2 * degree);
+    const double x = std::cos(lat1 * degree) * std::sin(lat2 * degree)
+                     - std::sin(lat1 * degree) * std::cos(lat2 * degree) * std::cos((lon2 - lon1) * degree);
+    return std::fmod(std::atan2(y, x) / degree + 360, 360);
+}
+
+// The number in a label such as " 502,14 km" or "195,342 °".
+double LabelNumber(const QString& label)
+{
+    QString t = label;
+    t.remove(QStringLiteral(" km")).remove(QStringLiteral(" °")).replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.trimmed().toDouble();
+}
+
+struct Station {
+    QString loc, lg, br;
+};
+
+class CalculateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings.GradDezimal = true;
+        calc.setGpsLogHook([this] {
+            ++logCalls;
+            loggedLocator = view.text(Field::MyLoc);
+        });
+    }
+
+    void Enter(const Station& own, const Station& remote)
+    {
+        view.set(Field::MyLoc, own.loc);
+        view.set(Field::MyLg, own.lg);
+        view.set(Field::MyBr, own.br);
+        view.set(Field::FremdLoc, remote.loc);
+        view.set(Field::FremdLg, remote.lg);
+        view.set(Field::FremdBr, remote.br);
+    }
+
+    // One calculation, with the records of writes and messages of this run only.
+    void Run()
+    {
+        view.writes.clear();
+        messages.clear();
+        calc.Calculate();
+    }
+
+    QString Text(Field f) const { return view.text(f); }
+
+    void ExpectRecorded(const Station& own, const Station& remote) const
+    {
+        const CalcMemory& m = calc.memory();
+        EXPECT_EQ(m.lastMyLoc, own.loc);
+        EXPECT_EQ(m.lastMyLg, own.lg);
+        EXPECT_EQ(m.lastMyBr, own.br);
+        EXPECT_EQ(m.lastFremdLoc, remote.loc);
+        EXPECT_EQ(m.lastFremdLg, remote.lg);
+        EXPECT_EQ(m.lastFremdBr, remote.br);
+    }
+
+    void ExpectSameMemory(const CalcMemory& a) const
+    {
+        const CalcMemory& b = calc.memory();
+        EXPECT_EQ(a.lastMyLoc, b.lastMyLoc);
+        EXPECT_EQ(a.lastMyLg, b.lastMyLg);
+        EXPECT_EQ(a.lastMyBr, b.lastMyBr);
+        EXPECT_EQ(a.lastFremdLoc, b.lastFremdLoc);
+        EXPECT_EQ(a.lastFremdLg, b.lastFremdLg);
+        EXPECT_EQ(a.lastFremdBr, b.lastFremdBr);
+        EXPECT_EQ(a.myLon, b.myLon);
+        EXPECT_EQ(a.myLat, b.myLat);
+        EXPECT_EQ(a.remoteLon, b.remoteLon);
+        EXPECT_EQ(a.remoteLat, b.remoteLat);
+    }
+
+    FakeMainView view;
+    FakeMessages messages;
+    AppSettings settings;
+    Calculator calc{view, settings, messages};
+    int logCalls = 0;
+    QString loggedLocator;
+};
+
+TEST_F(CalculateTest, BothStationsFromTheirLocators)
+{
+    Enter({QStringLiteral("jo62qm"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
+    Run();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM"));
+    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("13,375"));
+    EXPECT_EQ(Text(Field::MyBr), QStringLiteral("52,5208333333333"));
+    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral("11,625"));
+    EXPECT_EQ(Text(Field::FremdBr), QStringLiteral("48,1458333333333"));
+    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5208333333333, 13.375, 48.1458333333333, 11.625), 0.006);
+    EXPECT_NEAR(LabelNumber(view.bearing), BearingDeg(52.5208333333333, 13.375, 48.1458333333333, 11.625), 0.0006);
+    EXPECT_TRUE(view.distance.endsWith(QStringLiteral(" km")));
+    ExpectRecorded({QStringLiteral("JO62QM"), QStringLiteral("13,375"), QStringLiteral("52,5208333333333")},
+                   {QStringLiteral("JN58TD"), QStringLiteral("11,625"), QStringLiteral("48,1458333333333")});
+    const CalcMemory& m = calc.memory();
+    EXPECT_DOUBLE_EQ(m.myLon, 13.375);
+    EXPECT_NEAR(m.remoteLat, 48.1458333333333, 1e-12);
+}
+
+TEST_F(CalculateTest, DegreesFormWritesDegreesMinutesSeconds)
+{
+    settings.GradDezimal = false;
+    Enter({QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
+    Run();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(Text(Field::MyLg), QStringLiteral(" 13° 22' 30\""));
+    EXPECT_EQ(Text(Field::MyBr), QStringLiteral(" 52° 31' 15\""));
+    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral(" 11° 37' 30\""));
+    EXPECT_EQ(Text(Field::FremdBr), QStringLiteral(" 48° 8' 45\""));
+}
+
+// Typed coordinates without a locator become a locator, and then the centre of its subsquare.
+TEST_F(CalculateTest, OwnCoordinatesAloneAreReplacedByTheirSubsquareCentre)
+{
+    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {QStringLiteral("JN58TD"), {}, {}});
+    Run();
+    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM"));
+    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("13,375"));
+    EXPECT_EQ(Text(Field::MyBr), QStringLiteral("52,5208333333333"));
+}
+
+TEST_F(CalculateTest, TenCharacterLocatorsWhenSet)
+{
+    settings.Loc10st = true;
+    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Run();
+    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM80AA"));
+    EXPECT_EQ(Text(Field::FremdLoc).size(), 10);
+}
+
+// With all four coordinates typed they are used as typed; only the locators are derived.
+TEST_F(CalculateTest, FourTypedCoordinatesStayAsTyped)
+{
+    const Station own{{}, QStringLiteral("13,4"), QStringLiteral("52,5")};
+    const Station remote{{}, QStringLiteral("11,6"), QStringLiteral("48,1")};
+    Enter(own, remote);
+    Run();
+    EXPECT_EQ(view.distance, QStringLiteral(" 505,64 km"));
+    EXPECT_EQ(view.bearing, QStringLiteral("195,342 °"));
+    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM"));
+    EXPECT_EQ(Text(Field::FremdLoc), QStringLiteral("JN58TC"));
+    EXPECT_EQ((QList<Field>{Field::MyLoc, Field::FremdLoc}), view.writes);
+    ExpectRecorded({QStringLiteral("JO62QM"), own.lg, own.br}, {QStringLiteral("JN58TC"), remote.lg, remote.br});
+
+    // Own longitude edited: only the own locator is rewritten; the typed value is used unrounded.
+    view.set(Field::MyLg, QStringLiteral("13,5"));
+    Run();
+    EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
+    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62SM"));
+    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("13,5"));
+    EXPECT_DOUBLE_EQ(calc.memory().myLon, 13.5);
+    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5, 13.5, 48.1, 11.6), 0.006);
+
+    // Nothing changed, another radius picked: only the distance is computed again.
+    const QString before = view.distance;
+    view.radius = QStringLiteral("6378,137");
+    Run();
+    EXPECT_TRUE(view.writes.isEmpty());
+    EXPECT_NE(view.distance, before);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(CalculateTest, EditedRemoteLocatorRewritesTheRemoteCoordinates)
+{
+    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Run();
+    const CalcMemory first = calc.memory();
+    view.set(Field::FremdLoc, QStringLiteral("io91sm"));
+    Run();
+    EXPECT_EQ(Text(Field::FremdLoc), QStringLiteral("IO91SM"));
+    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral("-0,458333333333333"));
+    EXPECT_EQ(Text(Field::FremdBr), QStringLiteral("51,5208333333333"));
+    const CalcMemory& m = calc.memory();
+    // Only the remote texts are recorded, the locator as it stands in its field.
+    EXPECT_EQ(m.lastFremdLoc, QStringLiteral("IO91SM"));
+    EXPECT_EQ(m.lastFremdBr, QStringLiteral("51,5208333333333"));
+    EXPECT_EQ(m.lastMyLoc, first.lastMyLoc);
+    EXPECT_NEAR(m.remoteLon, -0.4583333333, 1e-9);
+}
+
+TEST_F(CalculateTest, EditedRemoteCoordinatesRewriteOnlyTheRemoteLocator)
+{
+    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Run();
+    view.set(Field::FremdBr, QStringLiteral("51,5"));
+    Run();
+    EXPECT_EQ((QList<Field>{Field::FremdLoc}), view.writes);
+    EXPECT_EQ(Text(Field::FremdLoc), QStringLiteral("JO51TM"));
+    EXPECT_EQ(calc.memory().lastFremdBr, QStringLiteral("51,5"));
+    EXPECT_DOUBLE_EQ(calc.memory().remoteLat, 51.5);
+}
+
+// One change per calculation: the own coordinates win, and the remote edit then counts as seen.
+TEST_F(CalculateTest, OnlyTheFirstChangeIsActedOn)
+{
+    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Run();
+    view.set(Field::MyBr, QStringLiteral("52,6"));
+    view.set(Field::FremdLoc, QStringLiteral("IO91SM"));
+    Run();
+    EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
+    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral("11,6"));
+    EXPECT_EQ(calc.memory().lastFremdLoc, QStringLiteral("IO91SM"));
+    Run();
+    EXPECT_TRUE(view.writes.isEmpty());
+}
+
+TEST_F(CalculateTest, IncompleteStationsAreRefused)
+{
+    struct Case {
+        Station own, remote;
+        const char* message;
+        Field focus;
+    };
+    const Case cases[] = {
+        {{}, {QStringLiteral("JN58TD"), {}, {}}, "Mein Locator", Field::MyLoc},
+        {{QStringLiteral("   "), QStringLiteral("13,4"), {}}, {QStringLiteral("JN58TD"), {}, {}}, "Mein Locator", Field::MyLoc},
+        {{QStringLiteral("JO62QM"), {}, {}}, {{}, {}, QStringLiteral("48,1")}, "Fremdlocator", Field::FremdLoc},
+        {{QStringLiteral("JO62QM"), {}, {}}, {}, "Fremdlocator", Field::FremdLoc},
+    };
+    for (const auto& c : cases) {
+        FakeMainView fresh;
+        view.fields = fresh.fields;
+        view.focused.reset();
+        Enter(c.own, c.remote);
+        const CalcMemory before = calc.memory();
+        Run();
+        ASSERT_EQ(messages.shown.size(), 1) << c.message;
+        EXPECT_EQ(messages.shown[0].prompt, QString::fromUtf8(c.message));
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Unvollständige Eingabe !"));
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(messages.shown[0].beepsBefore, 1);
+        EXPECT_EQ(view.focused, c.focus);
+        EXPECT_TRUE(view.writes.isEmpty());
+        ExpectSameMemory(before);
+    }
+}
+
+TEST_F(CalculateTest, LocatorsOfTheWrongLengthOrQraFaults)
+{
+    struct Case {
+        Station own, remote;
+        const char* prompt;
+        const char* title;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("JO62"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}}, "JO62", " Falsche Eingabe !"},
+        {{QStringLiteral("JO62QM80AAX"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}}, "JO62QM80AAX", " Falsche Eingabe !"},
+        {{QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("jn58"), {}, {}}, "JN58", " Falsche Eingabe !"},
+        {{QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("jn58td00aa0"), {}, {}}, "JN58TD00AA0", " Falsche Eingabe !"},
+        // Five characters are always a QRA locator.
+        {{QStringLiteral("JO62Q"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}}, "JO62Q", " KF falsch !"},
+        {{QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("ek81a"), {}, {}}, "EK81A", " Falscher Locator !"},
+        {{QStringLiteral("E312A"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}}, "E312A", " Falscher Locator !"},
+    };
+    for (const auto& c : cases) {
+        Enter(c.own, c.remote);
+        const CalcMemory before = calc.memory();
+        Run();
+        ASSERT_EQ(messages.shown.size(), 1) << c.prompt;
+        EXPECT_EQ(messages.shown[0].prompt, QString::fromUtf8(c.prompt));
+        EXPECT_EQ(messages.shown[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(messages.shown[0].beepsBefore, 1);
+        ExpectSameMemory(before);
+    }
+}
+
+TEST_F(CalculateTest, QraLocatorGivesItsSmallFieldCentre)
+{
+    Enter({QStringLiteral("ek12d"), {}, {}}, {QStringLiteral("ZL05J"), {}, {}});
+    Run();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("EK12D"));
+    EXPECT_NEAR(calc.memory().myLon, 8.3666666667, 1e-9);
+    EXPECT_NEAR(calc.memory().myLat, 50.7708333333, 1e-9);
+    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral("-1,1"));
+    EXPECT_EQ(Text(Field::FremdBr), QStringLiteral("51,9375"));
+}
+
+TEST_F(CalculateTest, PlusAsRemoteLocatorEndsSilently)
+{
+    Enter({QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("+"), {}, {}});
+    Run();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.beeps, 0);
+    // The own station was resolved and written before the remote one came up.
+    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("13,375"));
+    EXPECT_EQ(Text(Field::FremdLoc), QStringLiteral("+"));
+    ExpectSameMemory(CalcMemory{});
+}
+
+TEST_F(CalculateTest, CoincidentPointsShowZeroAndKeepTheBearing)
+{
+    Enter({QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
+    Run();
+    const QString bearing = view.bearing;
+    ASSERT_FALSE(bearing.isEmpty());
+    view.set(Field::FremdLoc, QStringLiteral("jo62qm"));
+    Run();
+    EXPECT_EQ(view.distance, QStringLiteral(" 0 "));
+    EXPECT_EQ(view.bearing, bearing);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("Entfernung: < 1 m"));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Bitte Bandmaß benutzen ! "));
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(messages.shown[0].beepsBefore, 1);
+    // The texts are recorded as they stand.
+    EXPECT_EQ(calc.memory().lastFremdLoc, QStringLiteral("JO62QM"));
+    EXPECT_EQ(calc.memory().lastFremdLg, QStringLiteral("13,375"));
+}
+
+// A station on the equator counts as not yet known: its texts are read again every time.
+TEST_F(CalculateTest, StationOnTheEquatorIsReadAgainEachTime)
+{
+    Enter({{}, QStringLiteral("10"), QStringLiteral("0")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Run();
+    ASSERT_TRUE(messages.shown.isEmpty());
+    Run();
+    // Nothing changed, yet the own station is parsed again and its locator rewritten.
+    EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
+    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JJ50AA"));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A Maidenhead text the decoder rejects does not end the calculation: the own fields get the
+// decoded values as they stand (nothing decoded yet: 0 and 0), and the distance step reads the
+// own coordinates again from the texts typed.
+TEST_F(CalculateTest, RejectedOwnLocatorFallsBackToTheTypedCoordinates)
+{
+    Enter({QStringLiteral("JS62QM"), QStringLiteral("13,4"), QStringLiteral("52,5")},
+          {QStringLiteral("JN58TD"), {}, {}});
+    Run();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("JS62QM"));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Falscher Locator !"));
+    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("0"));
+    EXPECT_EQ(Text(Field::MyBr), QStringLiteral("0"));
+    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM"));
+    EXPECT_DOUBLE_EQ(calc.memory().myLon, 13.4);
+    EXPECT_DOUBLE_EQ(calc.memory().myLat, 52.5);
+    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5, 13.4, 48.1458333333333, 11.625), 0.006);
+}
+
+TEST_F(CalculateTest, CoordinateRejectionChangesNothingRecorded)
+{
+    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("0")});
+    Run();
+    const CalcMemory before = calc.memory();
+    ASSERT_EQ(before.remoteLat, 0);
+
+    // The own coordinates are taken first, then the remote latitude of 0 makes the distance step
+    // read the remote texts again, and that rejection must not leave the new own values behind.
+    view.set(Field::MyLg, QStringLiteral("13,5"));
+    view.set(Field::FremdBr, QStringLiteral("95"));
+    Run();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("95 ( max ±89,9999999°\" ) "));
+    EXPECT_EQ(messages.beeps, 0);
+    ExpectSameMemory(before);
+    // Fields written before the rejection keep their new texts.
+    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62SM"));
+
+    view.set(Field::MyLg, QStringLiteral("200"));
+    Run();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("200 ( max ±179,9999999°\" ) "));
+    ExpectSameMemory(before);
+}
+
+TEST_F(CalculateTest, OverflowTakesTheFailurePath)
+{
+    Enter({QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
+    view.radius = QStringLiteral("1e308");
+    view.distance = QStringLiteral("old");
+    Run();
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(view.distance, QStringLiteral("old"));
+    EXPECT_EQ(calc.memory().lastMyLoc, QStringLiteral("JO62QM"));
+    EXPECT_EQ(calc.memory().lastFremdLg, QStringLiteral("11,625"));
+}
+
+struct LogCase {
+    const char* gps;
+    bool protokoll;
+    int calls;
+};
+
+TEST_F(CalculateTest, LogPointsOnlyWithGpsOnAndLogging)
+{
+    const LogCase cases[] = {
+        {"GPS an", true, 1}, {"GPS an", false, 0}, {"GPS aus", true, 0}, {"gps an", true, 0},
+    };
+    for (const auto& c : cases) {
+        settings.GPSStatus = QString::fromUtf8(c.gps);
+        settings.Protokoll = c.protokoll;
+        logCalls = 0;
+        // Without all four coordinates: the own station is resolved, then the log point.
+        Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {QStringLiteral("JN58TD"), {}, {}});
+        Run();
+        EXPECT_EQ(logCalls, c.calls) << c.gps << " " << c.protokoll;
+    }
+}
+
+TEST_F(CalculateTest, LogPointsSeeTheNewOwnLocator)
+{
+    settings.GPSStatus = QStringLiteral("GPS an");
+    settings.Protokoll = true;
+    const Station remote{{}, QStringLiteral("11,6"), QStringLiteral("48,1")};
+    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, remote);
+    Run();
+    // First run, own locator text "" as recorded (""): no log point.
+    EXPECT_EQ(logCalls, 0);
+
+    // New own coordinates with the own locator text unchanged: still none.
+    view.set(Field::MyLg, QStringLiteral("13,5"));
+    Run();
+    EXPECT_EQ(logCalls, 0);
+
+    // New own coordinates and a cleared own locator, as a GPS fix writes them: one entry with the
+    // locator just derived.
+    view.set(Field::MyLg, QStringLiteral("14,5"));
+    view.set(Field::MyLoc, QString());
+    Run();
+    EXPECT_EQ(logCalls, 1);
+    EXPECT_EQ(loggedLocator, QStringLiteral("JO72GM"));
+
+    // Own locator edited with all four coordinates present.
+    view.set(Field::MyLoc, QStringLiteral("JO62QM"));
+    Run();
+    EXPECT_EQ(logCalls, 2);
+    EXPECT_EQ(loggedLocator, QStringLiteral("JO62QM"));
+}
+
+TEST_F(CalculateTest, FailingLogHookTakesTheFailurePath)
+{
+    settings.GPSStatus = QStringLiteral("GPS an");
+    settings.Protokoll = true;
+    calc.setGpsLogHook([] { throw std::runtime_error("GPS_Protokoll.txt"); });
+    Enter({QStringLiteral("jo62qm"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
+    Run();
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(calc.memory().lastMyLoc, QStringLiteral("JO62QM"));
+    EXPECT_FALSE(view.distance.isEmpty());
+}
+
+// Odd texts in any field: no crash, and the record never holds a value that is not finite.
+TEST_F(CalculateTest, AnyTextInAnyField)
+{
+    QString control;
+    for (char16_t c = 1; c < 32; ++c)
+        control += QChar(c);
+    QString eightBit;
+    for (int c = 128; c < 256; ++c)
+        eightBit += QChar(static_cast<char16_t>(c));
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("+"),
+        control,
+        eightBit,
+        QString(QChar(0)) + QStringLiteral("O62QM"),
+        QStringLiteral("JO62QM") + QChar(0xFFFF) + QStringLiteral("0"),
+        QStringLiteral("JO62QM0") + QChar(0xFFFF),
+        QStringLiteral("JO62QM") + QString(4, QChar(0)),
+        QStringLiteral("RR99XX99XX"),
+        QStringLiteral("AA00AA00AA"),
+        QString(100000, QLatin1Char('9')),
+        QStringLiteral("°'\""),
+        QStringLiteral("1e308"),
+        QStringLiteral("-1e-308"),
+    };
+    const Field fields[] = {Field::MyLoc, Field::MyLg, Field::MyBr,
+                            Field::FremdLoc, Field::FremdLg, Field::FremdBr};
+    for (const bool form : {true, false}) {
+        settings.GradDezimal = form;
+        for (const Field f : fields) {
+            for (const QString& t : texts) {
+                Enter({QStringLiteral("JO62QM"), QStringLiteral("13,4"), QStringLiteral("52,5")},
+                      {QStringLiteral("JN58TD"), {}, {}});
+                view.set(f, t);
+                Run();
+                Run();
+                const CalcMemory& m = calc.memory();
+                EXPECT_TRUE(std::isfinite(m.myLon) && std::isfinite(m.myLat)
+                            && std::isfinite(m.remoteLon) && std::isfinite(m.remoteLat))
+                    << static_cast<int>(f) << " " << t.left(20).toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace pw

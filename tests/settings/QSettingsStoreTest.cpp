@@ -1,0 +1,213 @@
+// The real store on disk, in a temporary folder: texts come back as written, a failed flush is
+// reported, and the file on disk is only ever replaced whole.
+#include "platform/QSettingsStore.h"
+#include "settings/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace pw {
+namespace {
+
+class QSettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    }
+
+    QString FilePath() const { return dir_.filePath(QStringLiteral("Peilwerk/Peilwerk.conf")); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(QSettingsStoreTest, TextsRoundTripThroughTheFile)
+{
+    const QString texts[] = {
+        QStringLiteral("GPS an"),
+        QString(),
+        QStringLiteral("  leading and trailing  "),
+        QStringLiteral("4800,N,8,1"),
+        QStringLiteral("- 13\u00B0 22' 30\""),
+        QStringLiteral("a=b;c#d[e]\\f"),
+        QStringLiteral("Zeile 1\nZeile 2\r\t"),
+        QStringLiteral("\u00E4\u00F6\u00FC\u00DF"),
+        QStringLiteral("true"),
+        QStringLiteral("@Variant(x)"),
+    };
+    {
+        QSettingsStore store;
+        EXPECT_EQ(store.fileName(), FilePath());
+        for (int i = 0; i < static_cast<int>(std::size(texts)); ++i)
+            ASSERT_TRUE(store.write(SettingsSection, QStringLiteral("Key%1").arg(i), texts[i]));
+        ASSERT_TRUE(store.sync());
+    }
+    ASSERT_TRUE(QFile::exists(FilePath()));
+    const QSettingsStore store;
+    for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
+        const std::optional<QString> back = store.read(SettingsSection, QStringLiteral("Key%1").arg(i));
+        ASSERT_TRUE(back.has_value()) << i;
+        EXPECT_EQ(*back, texts[i]) << i;
+    }
+    EXPECT_FALSE(store.read(SettingsSection, QStringLiteral("Missing")).has_value());
+    // Sections are kept apart.
+    EXPECT_FALSE(store.read(QStringLiteral("Ports"), QStringLiteral("Key0")).has_value());
+}
+
+TEST_F(QSettingsStoreTest, SettingsSurviveARestart)
+{
+    AppSettings saved;
+    saved.GPSStatus = QStringLiteral("GPS an");
+    saved.GradDezimal = true;
+    saved.GPSInterval = 0;
+    saved.ComSettings = QStringLiteral("19200,N,8,1");
+    saved.ComPort = QStringLiteral("Com5");
+    saved.Protokoll = true;
+    {
+        QSettingsStore store;
+        SaveSettings(store, saved, 7, false, 2345.5, 678);
+    }
+    const QSettingsStore store;
+    AppSettings loaded;
+    RuntimeValues values;
+    LoadSettings(store, loaded, values);
+    EXPECT_EQ(loaded.GPSStatus, saved.GPSStatus);
+    EXPECT_TRUE(loaded.GradDezimal);
+    EXPECT_FALSE(loaded.GPSZeit);
+    EXPECT_EQ(loaded.GPSInterval, 0);
+    EXPECT_EQ(loaded.ComSettings, saved.ComSettings);
+    EXPECT_EQ(values.ComPortNumber, 5);
+    EXPECT_TRUE(loaded.Protokoll);
+    EXPECT_EQ(loaded.Radius, 7);
+    EXPECT_DOUBLE_EQ(ReadWindowTwips(store, QStringLiteral("MainLeft")), 2345.5);
+    EXPECT_DOUBLE_EQ(ReadWindowTwips(store, QStringLiteral("MainTop")), 678);
+}
+
+// A hand-edited file may hold an unquoted comma, which QSettings turns into a list.
+TEST_F(QSettingsStoreTest, HandEditedListValueKeepsItsText)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Peilwerk")));
+    QFile file(FilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nBit-Sek=4800, 9600\nGPS=GPS an\n");
+    file.close();
+    const QSettingsStore store;
+    EXPECT_EQ(store.read(SettingsSection, QStringLiteral("Bit-Sek")), QStringLiteral("4800, 9600"));
+    EXPECT_EQ(store.read(SettingsSection, QStringLiteral("GPS")), QStringLiteral("GPS an"));
+}
+
+TEST_F(QSettingsStoreTest, SyncReportsAFolderThatCannotBeCreated)
+{
+    // A plain file where the store's folder should be: nothing can be written below it.
+    QFile blocker(dir_.filePath(QStringLiteral("Peilwerk")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettingsStore store;
+    EXPECT_FALSE(store.write(SettingsSection, QStringLiteral("GPS"), QStringLiteral("GPS an")));
+    EXPECT_FALSE(store.sync());
+}
+
+ino_t Inode(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_ino;
+}
+
+// The new contents go to a temporary file that is renamed over the old one: a reader that had
+// the old file open still sees it whole, and the name points at a new file.
+TEST_F(QSettingsStoreTest, SyncReplacesTheFileInsteadOfRewritingIt)
+{
+    const QString first(50000, QLatin1Char('a'));
+    {
+        QSettingsStore store;
+        store.write(SettingsSection, QStringLiteral("Pad"), first);
+        ASSERT_TRUE(store.sync());
+    }
+    QFile old(FilePath());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const ino_t before = Inode(FilePath());
+    {
+        QSettingsStore store;
+        store.write(SettingsSection, QStringLiteral("Pad"), QString(10, QLatin1Char('b')));
+        ASSERT_TRUE(store.sync());
+    }
+    EXPECT_NE(Inode(FilePath()), before);
+    const QByteArray oldContents = old.readAll();
+    EXPECT_TRUE(oldContents.contains(first.toLatin1())) << oldContents.size() << " bytes left";
+}
+
+// Checks one settings file as a writer left it: both keys present and the padding whole.
+bool WholeFile(const QString& path, qsizetype padLength, QString* why)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("no file");
+        return false;
+    }
+    const QByteArray data = f.readAll();
+    const qsizetype pad = data.indexOf("Pad=");
+    const qsizetype round = data.indexOf("Round=");
+    if (pad < 0 || round < 0) {
+        *why = QStringLiteral("keys missing in %1 bytes").arg(data.size());
+        return false;
+    }
+    const qsizetype end = data.indexOf('\n', pad);
+    if (end - pad - 4 != padLength) {
+        *why = QStringLiteral("padding of %1 characters").arg(end - pad - 4);
+        return false;
+    }
+    return true;
+}
+
+// A writer killed at random moments while it keeps saving never leaves a cut-off file.
+TEST_F(QSettingsStoreTest, KilledWriterLeavesACompleteFile)
+{
+    constexpr qsizetype padLength = 400000;
+    {
+        QSettingsStore store;
+        store.write(SettingsSection, QStringLiteral("Pad"), QString(padLength, QLatin1Char('a')));
+        store.write(SettingsSection, QStringLiteral("Round"), QStringLiteral("0"));
+        ASSERT_TRUE(store.sync());
+    }
+    std::mt19937 random(4711);
+    std::uniform_int_distribution<int> delayMs(5, 60);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            QSettingsStore store;
+            for (int round = 1;; ++round) {
+                const char fill = static_cast<char>('a' + round % 26);
+                store.write(SettingsSection, QStringLiteral("Pad"), QString(padLength, QLatin1Char(fill)));
+                store.write(SettingsSection, QStringLiteral("Round"), QString::number(round));
+                store.sync();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QString why;
+        EXPECT_TRUE(WholeFile(FilePath(), padLength, &why)) << "attempt " << attempt << ": "
+                                                            << why.toStdString();
+    }
+}
+
+} // namespace
+} // namespace pw
