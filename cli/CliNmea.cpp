@@ -1,0 +1,129 @@
+// peilwerk-cli nmea: the window's own field picking over a receiver's capture.
+#include "CliCommand.h"
+
+#include "geodesy/LocatorCodec.h"
+#include "geodesy/NumberRules.h"
+#include "gps/GpsPoller.h"
+#include "gps/NmeaFields.h"
+#include "gps/NmeaValues.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <optional>
+
+namespace pw::cli {
+
+namespace {
+
+const QString None = QStringLiteral("-");
+
+QString Degrees(double v)
+{
+    return QString::number(v + 0.0, 'f', 7); // + 0.0: no "-0.0000000"
+}
+
+// The position as the window writes it into the own station, or nullopt where it would show
+// "Schlechter Empfang oder zu geringe Anzahl an Satteliten !".
+std::optional<std::pair<double, double>> Position(const NmeaFix& fix)
+{
+    const double lat = DecodeNmeaAngle(fix.latitude, false).value;
+    const double lon = DecodeNmeaAngle(fix.longitude, true).value;
+    if (lon <= GpsPoller::MinDegrees || lon >= 180 || lat <= GpsPoller::MinDegrees || lat >= 90)
+        return std::nullopt;
+    return std::pair{fix.ew == QLatin1String("E") ? lon : -lon, fix.ns == QLatin1String("N") ? lat : -lat};
+}
+
+// One output line: name, fix, longitude, latitude, altitude, satellites, speed, course, locator.
+QString Line(const QString& sentence, bool tenCharacters)
+{
+    const NmeaFields f(sentence);
+    QStringList out{f.name(), QStringLiteral("kein Fix"), None, None, None, None, None, None, None};
+    std::optional<NmeaFix> fix;
+    if (f.name() == NameGga) {
+        const GgaAltitude alt = GgaAltitudeFields(f);
+        out[5] = FormatNumber(LeadingNumber(alt.satellites), u"#0");
+        if (GgaHasFix(f)) {
+            fix = GgaFix(f);
+            out[4] = GeneralNumber(LeadingNumber(alt.altitude)) + QLatin1Char(' ') + alt.unit;
+        }
+    } else if (f.name() == NameRmc) {
+        if (RmcHasFix(f)) {
+            fix = RmcFix(f);
+            const RmcMotion m = RmcMotionFields(f);
+            out[6] = FormatNumber(static_cast<float>(LeadingNumber(CommaToPoint(m.speedKnots))), u"###0.0##");
+            out[7] = FormatNumber(LeadingNumber(CommaToPoint(m.course)), u"##0.0#");
+        }
+    } else if (GllHasFix(f)) {
+        fix = GllFix(f);
+    }
+    if (fix) {
+        out[1] = QStringLiteral("Fix");
+        if (const auto p = Position(*fix)) {
+            out[2] = Degrees(p->first);
+            out[3] = Degrees(p->second);
+            out[8] = CoordToLocator(p->first, p->second, tenCharacters);
+        }
+    }
+    return out.join(QLatin1Char('\t'));
+}
+
+int RunNmea(const QStringList& args)
+{
+    bool tenCharacters = false;
+    QStringList positional;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--long"))
+            tenCharacters = true;
+        else if (a.startsWith(QLatin1String("--")))
+            return UsageError(QStringLiteral("unbekannte Option: ") + a);
+        else
+            positional << a;
+    }
+    if (positional.size() > 1)
+        return UsageError(QStringLiteral("nmea erwartet höchstens eine DATEI"));
+
+    QFile file;
+    bool opened = false;
+    if (positional.isEmpty() || positional[0] == QLatin1String("-")) {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        file.setFileName(positional[0]);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        PrintError(QStringLiteral("peilwerk-cli: Datei nicht lesbar: ") + positional.value(0));
+        return ExitRejected;
+    }
+    // Bytes as characters, NUL and 8-bit garbage included, as the serial capture takes them.
+    const QString text = QString::fromLatin1(file.readAll());
+
+    // Each wanted sentence runs up to the next "$G", as in the capture; the last one of the
+    // text up to its end.
+    static const QRegularExpression wanted(QStringLiteral(R"(\$GP(GGA|RMC|GLL))"));
+    for (auto it = wanted.globalMatch(text); it.hasNext();) {
+        const qsizetype start = it.next().capturedStart();
+        qsizetype end = text.indexOf(QLatin1String("$G"), start + 1);
+        if (end < 0)
+            end = text.size();
+        PrintLine(Line(text.mid(start, end - start).trimmed(), tenCharacters));
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+const CliCommand NmeaCommand = {
+    "nmea",
+    "  peilwerk-cli nmea [--long] [DATEI]\n"
+    "      Liest NMEA-0183-Text aus DATEI (ohne DATEI oder mit \"-\" von der Standardeingabe)\n"
+    "      und schreibt je \"$GPGGA\", \"$GPRMC\" und \"$GPGLL\" eine Zeile mit dem, was das\n"
+    "      Programmfenster davon übernimmt, durch Tabulatoren getrennt: Satz, \"Fix\" oder\n"
+    "      \"kein Fix\", LÄNGE BREITE (Dezimalgrad, 7 Nachkommastellen), Höhe mit Einheit,\n"
+    "      Satelliten, Geschwindigkeit (kn), Kurs (Grad), Locator; \"-\" wo der Satz den Wert\n"
+    "      nicht hat. --long: Locator mit 10 Stellen.\n",
+    RunNmea,
+};
+
+} // namespace pw::cli
