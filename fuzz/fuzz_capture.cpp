@@ -1,0 +1,129 @@
+// The capture loop under an arbitrary receiver: ReadGpsSentence fed arbitrary chunks through
+// the serial seam, with the port failing to open, unplugged or busy. Whatever arrives, it ends
+// within its time-out, leaves the port closed, and hands back either a wanted sentence cut
+// from the text it kept or one of its result texts.
+#include "FakeMainView.h"
+#include "FakeMessages.h"
+#include "FakeReceiver.h"
+#include "FuzzSupport.h"
+#include "gps/GpsCapture.h"
+#include "settings/AppSettings.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cmath>
+
+using namespace pw;
+
+namespace {
+
+const std::array<const char*, 9> settingsTexts = {
+    "4800,N,8,1", "1200,N,8,1", "9600,N,8,1", "38400,N,8,1", "115200,N,8,1",
+    ",N,8,1",     "-4800,N,8,1", "0.4,N,8,1", "4800.5,N,8,1",
+};
+
+const QString portError = QStringLiteral("Ungültige Portnummer");
+
+bool IsWantedSentence(const QString& r)
+{
+    return (r.startsWith(QStringLiteral("$GPGGA")) || r.startsWith(QStringLiteral("$GPRMC"))
+            || r.startsWith(QStringLiteral("$GPGLL")))
+           && r.indexOf(QStringLiteral("$G"), 1) < 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    pw::fuzz::UseGermanLocale();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    pw::fuzz::FakeClock clock;
+    pw::fuzz::FakeSerial port(clock);
+    test::FakeMessages messages;
+    test::FakeMainView view;
+    RuntimeValues values;
+
+    const QString settingsText = QString::fromLatin1(
+        settingsTexts[in.ConsumeIntegralInRange<size_t>(0, settingsTexts.size() - 1)]);
+    const int16_t portNumber = 1;
+    const bool busy = in.ConsumeBool();
+    values.BusyComPort = busy ? portNumber : 0;
+    const bool cancel = in.ConsumeBool();
+    if (cancel)
+        messages.answers.push_back(MsgResult::Cancel);
+    switch (in.ConsumeIntegralInRange<int>(0, 5)) {
+    case 0:
+        port.openError = {serial_errors::PortAlreadyOpen, QStringLiteral("Anschluss bereits geöffnet")};
+        break;
+    case 1:
+        port.openError = {serial_errors::InvalidPortNumber, portError};
+        break;
+    default:
+        break;
+    }
+    port.unplugAfterChunks = in.ConsumeBool();
+    port.waitStepMs = in.ConsumeIntegralInRange<int>(1, 50);
+    clock.ms += in.ConsumeIntegralInRange<int>(0, 999);  // anywhere within the first second
+
+    while (in.remaining_bytes() > 0) {
+        const auto length = in.ConsumeIntegralInRange<size_t>(0, 700);
+        const std::string chunk = in.ConsumeBytesAsString(length);
+        port.chunks.emplace_back(chunk.data(), static_cast<qsizetype>(chunk.size()));
+    }
+
+    const qint64 startMs = clock.ms;
+    const QString sentinel = QStringLiteral("caller's text");
+    QString collected = sentinel;
+    view.info = QStringLiteral("old info");
+    const QString result = GpsCapture(port, clock, messages, view, values)
+                               .ReadGpsSentence(portNumber, settingsText, collected);
+    const QString detail = result + QStringLiteral(" | ") + settingsText;
+
+    PW_FUZZ_CHECK(view.info.isEmpty(), detail);
+    PW_FUZZ_CHECK(messages.shown.size() == (busy ? 1 : 0), detail);
+    if (busy && cancel) {
+        PW_FUZZ_CHECK(result == CaptureOtherPort && port.opens == 0 && collected == sentinel, detail);
+        return 0;
+    }
+
+    const bool sentence = IsWantedSentence(result);
+    PW_FUZZ_CHECK(sentence || result == CaptureNoReception || result == CaptureBadData
+                      || result == CaptureNoValidData || result == portError + QLatin1Char('!')
+                      || result == QStringLiteral("Division durch Null!")
+                      || result == QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument!"),
+                  detail);
+    if (sentence) {
+        // Cut from the reads that were kept (those with "$GP"), every byte one character.
+        QByteArray kept;
+        for (const QByteArray& read : port.reads)
+            if (read.contains("$GP"))
+                kept += read;
+        PW_FUZZ_CHECK(QString::fromLatin1(kept).contains(result), detail);
+        PW_FUZZ_CHECK(collected.isEmpty()
+                          || (collected.contains(QStringLiteral("$GPRMC")) && collected.contains(result)),
+                      detail);
+    } else {
+        PW_FUZZ_CHECK(collected == sentinel, detail);
+    }
+    // A run-time error ends the call where it stands and leaves an open port open; the next
+    // call passes over the "already open" of its own open().
+    const bool runTimeError = result == QStringLiteral("Division durch Null!")
+                              || result == QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument!");
+    PW_FUZZ_CHECK(!port.isOpen() || runTimeError, detail);
+
+    // The wait ends at the deadline: the time-out, plus the last whole second of the clock
+    // and one slice.
+    const double baud = std::round(settingsText.section(QLatin1Char(','), 0, 0).toDouble());
+    if (baud > 0) {
+        const double limitMs = (GpsCapture::TimeoutSecondsRoot / std::sqrt(baud) + 1) * 1000 + 50;
+        PW_FUZZ_CHECK(static_cast<double>(clock.ms - startMs) <= limitMs,
+                      detail + QStringLiteral(" waited ") + QString::number(clock.ms - startMs));
+    }
+    return 0;
+}

@@ -1,0 +1,171 @@
+// NMEA field picking and the position step under arbitrary sentences: the field pickers take
+// any text, and a whole poll over one sentence (through the capture, as a receiver would send
+// it) shows only the program's own info lines and writes own coordinates that the coordinate
+// reader accepts.
+#include "FakeMainView.h"
+#include "FakeMessages.h"
+#include "FakeReceiver.h"
+#include "FuzzSupport.h"
+#include "calculation/Calculator.h"
+#include "calculation/CoordText.h"
+#include "gps/AltitudeHistogram.h"
+#include "gps/GpsCapture.h"
+#include "gps/GpsPoller.h"
+#include "gps/NmeaFields.h"
+#include "gps/NmeaValues.h"
+#include "settings/AppSettings.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cmath>
+
+using namespace pw;
+
+namespace {
+
+const std::array<QString, 4> names = {NameGga, NameRmc, NameGll, QStringLiteral("$GPGSA")};
+
+// Ends the sentence under test and brings the first read above the 210-character threshold.
+const QByteArray filler = QByteArrayLiteral(
+    "$GPGSV,3,1,12,02,14,319,29,04,71,255,48,05,30,135,42,07,27,053,38*7A\r\n"
+    "$GPGSV,3,2,12,08,52,083,45,09,32,191,41,10,05,325,00,13,08,036,00*71\r\n"
+    "$GPGSV,3,3,12,16,11,093,33,20,11,167,35,23,08,282,28,30,32,302,39*7B\r\n");
+
+void CheckFieldPicking(const QString& sentence)
+{
+    const NmeaFields f(sentence);
+    PW_FUZZ_CHECK(f.name() == sentence.section(QLatin1Char(','), 0, 0), sentence);
+    PW_FUZZ_CHECK(f[1000].isEmpty(), sentence);
+    for (const NmeaFix& fix : {GgaFix(f), RmcFix(f), GllFix(f)}) {
+        if (const std::optional<UtcTime> t = DecodeUtcTime(fix.time)) {
+            PW_FUZZ_CHECK(t->minutes.size() == 2 && t->gpsSeconds.contains(QLatin1Char('.')),
+                          fix.time);
+            PW_FUZZ_CHECK(t->hours + t->minutes + t->gpsSeconds == fix.time, fix.time);
+        }
+        for (const bool longitude : {false, true}) {
+            const QString& text = longitude ? fix.longitude : fix.latitude;
+            const NmeaAngle a = DecodeNmeaAngle(text, longitude);
+            PW_FUZZ_CHECK(!std::isnan(a.value), text);
+        }
+    }
+    (void)GgaHasFix(f);
+    (void)RmcHasFix(f);
+    (void)GllHasFix(f);
+    (void)GgaAltitudeFields(f);
+    (void)RmcMotionFields(f);
+    const QString rmc = FirstRmcText(sentence);
+    PW_FUZZ_CHECK(rmc.isEmpty() || (rmc.startsWith(NameRmc) && sentence.contains(rmc)), sentence);
+}
+
+// The sentence the capture cuts out: the earliest wanted name up to the next "$G".
+QString CapturedSentence(const QString& sent)
+{
+    qsizetype start = -1;
+    for (const QString& name : {NameGga, NameRmc, NameGll}) {
+        const qsizetype at = sent.indexOf(name);
+        if (at >= 0 && (start < 0 || at < start))
+            start = at;
+    }
+    const qsizetype end = sent.indexOf(QStringLiteral("$G"), start + 1);
+    return sent.mid(start, end - start);
+}
+
+// ddmm.mmmm (latitude, 2 degree digits) or dddmm.mmmm (longitude, 3) with minutes below 60:
+// only such a field is a position, and only its texts must pass the coordinate reader. Other
+// characters in it reach the degrees form as received and may rightly be rejected.
+bool IsNmeaAngle(const QString& text, int degreeDigits)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point != degreeDigits + 2 || point + 1 >= text.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (i != point && !text[i].isDigit())
+            return false;
+    return text.mid(point - 2, 2).toInt() < 60;
+}
+
+const std::array<QString, 5> infoStarts = {
+    QStringLiteral("GPS - Antennenhöhe: "),
+    QStringLiteral("Schlechter Empfang! ("),
+    QStringLiteral("Zu geringe Anzahl an Satteliten! ("),
+    QStringLiteral("Schlechter Empfang oder zu geringe Anzahl an Satteliten !"),
+    QStringLiteral("1. Versuch/3 : "),
+};
+
+void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezimal, bool gpsZeit,
+               bool remoteGiven)
+{
+    pw::fuzz::FakeClock clock;
+    pw::fuzz::FakeSerial port(clock);
+    test::FakeMessages messages;
+    test::FakeMainView view;
+    AppSettings settings;
+    RuntimeValues values;
+    settings.GPSStatus = QStringLiteral("GPS an");
+    settings.GradDezimal = gradDezimal;
+    settings.GPSZeit = gpsZeit;
+    values.ComPortNumber = 1;
+    if (remoteGiven)
+        view.set(Field::FremdLoc, QStringLiteral("JO62QM"));
+
+    const QByteArray sent = sentence + "\r\n" + (rmc.isEmpty() ? QByteArray() : rmc + "\r\n") + filler;
+    port.chunks.push_back(sent);
+    Calculator calculator(view, settings, messages);
+    AltitudeHistogram altitudes;
+    GpsCapture capture(port, clock, messages, view, values);
+    GpsPoller poller({capture, port, clock, messages, view, calculator, altitudes, settings, values});
+    view.lockInputs();
+    poller.PollGps(values.ComPortNumber, settings.ComSettings);
+
+    const QString detail = QString::fromLatin1(sentence);
+    PW_FUZZ_CHECK(!view.locked && !view.busy && !port.isOpen(), detail);
+    bool knownInfo = view.info.isEmpty();
+    for (const QString& start : infoStarts)
+        knownInfo = knownInfo || view.info.startsWith(start);
+    PW_FUZZ_CHECK(knownInfo, view.info);
+
+    // Whatever the poll writes into the own fields, the calculation reads back without a
+    // rejection (the minute digits as received aside).
+    if (!view.writes.contains(Field::MyLg))
+        return;
+    const NmeaFields f(CapturedSentence(QString::fromLatin1(sent)));
+    const NmeaFix fix = f.name() == NameGga ? GgaFix(f) : f.name() == NameRmc ? RmcFix(f) : GllFix(f);
+    if (!IsNmeaAngle(fix.latitude, 2) || !IsNmeaAngle(fix.longitude, 3))
+        return;
+    test::FakeMessages reader;
+    const std::optional<LonLat> pos = ParseCoordText(view.text(Field::MyLg).trimmed(),
+                                                     view.text(Field::MyBr).trimmed(), gradDezimal,
+                                                     reader);
+    PW_FUZZ_CHECK(pos.has_value(), view.text(Field::MyLg) + QStringLiteral(" | ")
+                                       + view.text(Field::MyBr) + QStringLiteral(" from ") + detail);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    pw::fuzz::UseGermanLocale();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    const QString& name = names[in.ConsumeIntegralInRange<size_t>(0, names.size() - 1)];
+    const bool gradDezimal = in.ConsumeBool();
+    const bool gpsZeit = in.ConsumeBool();
+    const bool remoteGiven = in.ConsumeBool();
+    const bool withRmc = in.ConsumeBool();
+    // A receiver's bytes: the body after the name, and optionally an RMC sentence after it.
+    const std::string body = in.ConsumeRandomLengthString(300);
+    const std::string rmcBody = withRmc ? in.ConsumeRemainingBytesAsString() : std::string();
+
+    QByteArray sentence = name.toLatin1() + QByteArray(body.data(), static_cast<qsizetype>(body.size()));
+    const QByteArray rmc = withRmc ? NameRmc.toLatin1()
+                                         + QByteArray(rmcBody.data(), static_cast<qsizetype>(rmcBody.size()))
+                                   : QByteArray();
+    CheckFieldPicking(QString::fromLatin1(sentence + rmc));
+    CheckPoll(sentence, rmc, gradDezimal, gpsZeit, remoteGiven);
+    return 0;
+}

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora fuzz/corpus/<target>/ from the test cases and the real receiver
+captures in tests/data/nmea. Run from anywhere; the output is deterministic.
+
+The fuzz targets read their inputs with libFuzzer's FuzzedDataProvider: texts from the front,
+flags and small integers from the back (the last byte first). Seed() lays the bytes out that way.
+"""
+import hashlib
+import pathlib
+import re
+import shutil
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+NMEA = ROOT / "tests" / "data" / "nmea"
+
+
+class Seed:
+    def __init__(self):
+        self.front = bytearray()
+        self.back = []  # in the order the target consumes them
+
+    def text(self, data, last=False):
+        """A ConsumeRandomLengthString text (backslash doubled, "\\ " ends it) or the rest."""
+        if isinstance(data, str):
+            data = data.encode("utf-8")
+        if last:
+            self.front += data
+        else:
+            self.front += data.replace(b"\\", b"\\\\") + b"\\ "
+        return self
+
+    def raw(self, data):
+        self.front += data
+        return self
+
+    def integer(self, value, nbytes=1):
+        # The high byte is consumed first, from the very end.
+        for shift in reversed(range(nbytes)):
+            self.back.append((value >> (8 * shift)) & 0xFF)
+        return self
+
+    def flag(self, value):
+        return self.integer(1 if value else 0)
+
+    def bytes(self):
+        return bytes(self.front) + bytes(reversed(self.back))
+
+
+def write(target, seeds):
+    out = CORPUS / target
+    shutil.rmtree(out, ignore_errors=True)
+    out.mkdir(parents=True)
+    for s in seeds:
+        data = s.bytes()
+        (out / hashlib.sha1(data).hexdigest()).write_bytes(data)
+    print(f"{target}: {len(list(out.iterdir()))} seeds")
+
+
+def quoted_strings(path):
+    text = (ROOT / path).read_text(encoding="utf-8")
+    return sorted({m.encode().decode("unicode_escape").encode("latin-1").decode("utf-8", "replace")
+                   for m in re.findall(r'"((?:[^"\\]|\\.)*)"', text)})
+
+
+def sentences(names):
+    found = []
+    for f in sorted(NMEA.glob("*.nmea")):
+        for line in f.read_bytes().split(b"\r\n"):
+            if line[:6] in names and line not in found:
+                found.append(line)
+    return found
+
+
+def numbers():
+    texts = quoted_strings("tests/geodesy/NumberRulesTest.cpp") + [
+        "6371,00079", "1 E - 3", "-.5e+2", "4800,N,8,1", "52.5°", "1E999", "0" * 900 + "1"]
+    seeds = []
+    for t in texts:
+        seeds.append(Seed().text(t, last=True).integer(0))
+        seeds.append(Seed().text(t, last=True).integer(1))
+    for t in ["545.4", "195.3423099345897", "0.28", "999.9996", "1.005", "-0.5", "1E-10", "6384"]:
+        for pattern in range(14):
+            seeds.append(Seed().text(t, last=True).flag(False).integer(pattern).integer(2))
+    return seeds
+
+
+def locator():
+    seeds = []
+    for t in quoted_strings("tests/geodesy/LocatorCodecTest.cpp"):
+        if len(t) <= 13 and not t.endswith(".h"):
+            seeds.append(Seed().text(t, last=True).integer(2))
+            seeds.append(Seed().text(t, last=True).integer(1))
+    return seeds
+
+
+def coordtext():
+    dms = ["13° 22' 30\"", "-13° 22' 30\"", "13°-22' 30\"", "52 30 0", "°1' 2\"", "13° 22' 30",
+           "89° 59.9995' 0\"", "179° 59.9995' 0\"", "89° 59,9995' 0\"", "179° 59' 59,99999\"",
+           "180° 0' 0\"", "89° 59' 60\"", "-179° 59' 59,999\"", "-89° 59' 59,999\"",
+           " 48° 07' 2,28\"", " 11° 31' 0,0\"", "-33° 56' 24,0\"", "1' 2° 3\"", "- 0° 30' 0\""]
+    dec = ["179,9999999", "180", "-180", "52,5", "52.5", "", "-179,999999", "-89,999999",
+           " 48,1173", " 11,5166666666667", "13,375", "-0,5", "52,5208333333333", "1,19E-10"]
+    seeds = []
+    for lon in dms:
+        for lat in dms[:6]:
+            seeds.append(Seed().text(lon).text(lat, last=True).flag(False).integer(1))
+    for lon in dec:
+        for lat in dec[:6]:
+            seeds.append(Seed().text(lon).text(lat, last=True).flag(True).integer(1))
+    seeds.append(Seed().raw(bytes(16)).integer(0))
+    return seeds
+
+
+SETTINGS_KEYS = ["GPS", "Grad_Dezimal", "GPS-Zeit", "GPS-Interval", "Loc10st", "Bit-Sek", "Com",
+                 "Protokoll", "MyHomeLoc", "Radius", "MainLeft", "MainTop"]
+
+
+def settings_seed(values, minimised=False):
+    s = Seed()
+    for key in SETTINGS_KEYS:
+        s.flag(key in values)
+        if key in values:
+            s.text(values[key])
+    return s.flag(minimised)
+
+
+def settings():
+    cases = [
+        {},
+        {"GPS": "GPS an", "Grad_Dezimal": "True", "GPS-Zeit": "False", "GPS-Interval": "30",
+         "Loc10st": "True", "Bit-Sek": "4800", "Com": "Com1", "Protokoll": "False",
+         "MyHomeLoc": "JO62QM", "Radius": "2", "MainLeft": "1000", "MainTop": "1000"},
+        {"GPS-Interval": "65"}, {"GPS-Interval": "66"}, {"GPS-Interval": "120"},
+        {"GPS-Interval": "0"}, {"GPS-Interval": ""}, {"GPS-Interval": "abc"},
+        {"GPS-Interval": "12.5"}, {"GPS-Interval": "12,5"}, {"GPS-Interval": "-5"},
+        {"GPS-Interval": "99999999999"}, {"Com": "Com12"}, {"Com": "COM3"}, {"Com": "Com"},
+        {"Com": "C"}, {"Bit-Sek": ""}, {"Bit-Sek": "9600"}, {"Radius": "-1"}, {"Radius": "40000"},
+        {"Radius": "2.5"}, {"Grad_Dezimal": ""}, {"Grad_Dezimal": "ja"},
+        {"MainLeft": "1234,5", "MainTop": "-20"}, {"MainLeft": "1e40"},
+    ]
+    return [settings_seed(c, m) for c in cases for m in (False, True)]
+
+
+def nmea():
+    seeds = []
+    names = [b"$GPGGA", b"$GPRMC", b"$GPGLL"]
+    rmcs = sentences([b"$GPRMC"])
+    for i, line in enumerate(sentences(names)):
+        name = names.index(line[:6])
+        with_rmc = name != 1 and i % 2 == 0
+        s = Seed()
+        s.text(line[6:])
+        if with_rmc:
+            s.text(rmcs[i % len(rmcs)][6:], last=True)
+        # name, GradDezimal, GPSZeit, remote given, with RMC
+        s.integer(name).flag(i % 3 == 0).flag(i % 5 == 0).flag(i % 7 == 0).flag(with_rmc)
+        seeds.append(s)
+    return seeds
+
+
+def capture():
+    seeds = []
+    for n, f in enumerate(sorted(NMEA.glob("*.nmea"))):
+        data = f.read_bytes()[:4000]
+        for chunk_len in (120, 300, 650):
+            s = Seed()
+            # settings text, busy, cancel, open error, unplug, wait step, clock offset
+            s.integer(n % 5).flag(False).flag(False).integer(2).flag(chunk_len == 120)
+            s.integer(50).integer((n * 97) % 1000, 2)
+            for i in range(0, len(data), chunk_len):
+                part = data[i:i + chunk_len]
+                s.integer(len(part), 2)
+                s.raw(part)
+            seeds.append(s)
+    seeds.append(Seed().integer(0).flag(True).flag(True))
+    seeds.append(Seed().integer(0).flag(True).flag(False).integer(0))
+    seeds.append(Seed().integer(5).flag(False).flag(False).integer(1))
+    return seeds
+
+
+if __name__ == "__main__":
+    write("numbers", numbers())
+    write("locator", locator())
+    write("coordtext", coordtext())
+    write("settings", settings())
+    write("nmea", nmea())
+    write("capture", capture())
