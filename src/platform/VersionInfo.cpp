@@ -1,0 +1,20 @@
+#include "platform/VersionInfo.h"
+
+#include "VersionInfoConfig.h"
+
+namespace pw {
+
+const VersionInfo& ProgramVersion()
+{
+    static const VersionInfo info{
+        QStringLiteral(PEILWERK_PRODUCT_NAME),
+        PEILWERK_VERSION_MAJOR,
+        PEILWERK_VERSION_MINOR,
+        PEILWERK_VERSION_PATCH,
+        QStringLiteral(PEILWERK_FILE_DESCRIPTION),
+        QStringLiteral(PEILWERK_LEGAL_COPYRIGHT),
+    };
+    return info;
+}
+
+} // namespace pw

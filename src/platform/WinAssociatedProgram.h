@@ -1,0 +1,12 @@
+#pragma once
+// The program registered for a document, asked of the Windows shell (FindExecutableA).
+#include "platform/AssociatedProgram.h"
+
+namespace pw {
+
+class WinAssociatedProgram final : public AssociatedProgram {
+public:
+    QString programFor(const QString& document) const override;
+};
+
+} // namespace pw
