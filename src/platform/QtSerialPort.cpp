@@ -152,9 +152,13 @@ SerialError QtSerialPort::open()
         return e;
     }
     const SerialError e = apply();
-    if (e.failed())
+    if (e.failed()) {
         port_.close();
-    return e;
+        return e;
+    }
+    // The receiver is sampled from the opening on: what a device kept from before is stale.
+    port_.clear(QSerialPort::Input);
+    return {};
 }
 
 SerialError QtSerialPort::close()
