@@ -1,0 +1,72 @@
+// peilwerk-cli: Peilwerk's locator, distance and bearing routines for scripts and batch work.
+#include "CliCommand.h"
+
+#include <QLocale>
+
+#include <cstring>
+
+namespace {
+
+using pw::cli::CliCommand;
+
+// The subcommands, in the order --help lists them.
+const CliCommand* const commands[] = {
+    &pw::cli::LocatorCommand,
+    &pw::cli::DecodeCommand,
+    &pw::cli::QrbCommand,
+#ifdef PEILWERK_CLI_NMEA
+    &pw::cli::NmeaCommand,  // cli/CliNmea.cpp; CMake defines PEILWERK_CLI_NMEA when it exists
+#endif
+};
+
+QString HelpText()
+{
+    QString text = QString::fromUtf8(
+        "peilwerk-cli – Locator, Entfernung und Richtung von Peilwerk für Skripte und\n"
+        "Stapelbetrieb, mit denselben Routinen wie das Programmfenster.\n"
+        "\n"
+        "Aufruf:\n");
+    for (const CliCommand* c : commands)
+        text += QString::fromUtf8(c->help);
+    text += QString::fromUtf8(
+        "  peilwerk-cli --help\n"
+        "      Diese Hilfe.\n"
+        "\n"
+        "Zahlen mit Dezimalpunkt; Grad dezimal, Osten und Norden positiv; Länge größer als -180\n"
+        "und kleiner als 180, Breite größer als -90 und kleiner als 90.\n"
+        "\n"
+        "Rückgabewerte: 0 Erfolg; 1 eine Eingabe wurde abgelehnt (die Meldung des Programms,\n"
+        "Titel und Text durch einen Tabulator getrennt, steht auf der Standardfehlerausgabe);\n"
+        "2 Aufruffehler.\n");
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Numbers on the command line and in the results carry a decimal point.
+    QLocale::setDefault(QLocale::c());
+
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    if (args.isEmpty())
+        return pw::cli::UsageError(QStringLiteral("kein Befehl angegeben"));
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        pw::cli::PrintLine(HelpText().chopped(1));
+        return pw::cli::ExitOk;
+    }
+    for (const CliCommand* c : commands) {
+        if (name == QLatin1String(c->name)) {
+            if (args.contains(QLatin1String("--help"))) {
+                pw::cli::PrintLine(QString::fromUtf8(c->help).chopped(1));
+                return pw::cli::ExitOk;
+            }
+            return c->run(args);
+        }
+    }
+    return pw::cli::UsageError(QStringLiteral("unbekannter Befehl: ") + name);
+}
