@@ -16,6 +16,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace pw {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using test::FakeMainView;
 using test::FakeMessages;
 
@@ -35,7 +37,8 @@ double BearingDeg(double lat1, double lon1, double lat2, double lon2)
 {
     const double y = std::sin((lon2 - lon1) * degree) * std::cos(lat2 * degree);
     const double x = std::cos(lat1 * degree) * std::sin(lat2 * degree)
-                     - std::sin(lat1 * degree) * std::cos(lat2 * degree) * std::cos((lon2 - lon1) * degree);
+                     - std::sin(lat1 * degree) * std::cos(lat2 * degree)
+                           * std::cos((lon2 - lon1) * degree);
     return std::fmod(std::atan2(y, x) / degree + 360, 360);
 }
 
@@ -43,7 +46,7 @@ double BearingDeg(double lat1, double lon1, double lat2, double lon2)
 double LabelNumber(const QString& label)
 {
     QString t = label;
-    t.remove(QStringLiteral(" km")).remove(QStringLiteral(" °")).replace(QLatin1Char(','), QLatin1Char('.'));
+    t.remove(u" km"_s).remove(u" °"_s).replace(QLatin1Char(','), QLatin1Char('.'));
     return t.trimmed().toDouble();
 }
 
@@ -118,19 +121,20 @@ protected:
 
 TEST_F(CalculateTest, BothStationsFromTheirLocators)
 {
-    Enter({QStringLiteral("jo62qm"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
+    Enter({u"jo62qm"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
     Run();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM"));
-    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("13,375"));
-    EXPECT_EQ(Text(Field::MyBr), QStringLiteral("52,5208333333333"));
-    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral("11,625"));
-    EXPECT_EQ(Text(Field::FremdBr), QStringLiteral("48,1458333333333"));
-    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5208333333333, 13.375, 48.1458333333333, 11.625), 0.006);
-    EXPECT_NEAR(LabelNumber(view.bearing), BearingDeg(52.5208333333333, 13.375, 48.1458333333333, 11.625), 0.0006);
-    EXPECT_TRUE(view.distance.endsWith(QStringLiteral(" km")));
-    ExpectRecorded({QStringLiteral("JO62QM"), QStringLiteral("13,375"), QStringLiteral("52,5208333333333")},
-                   {QStringLiteral("JN58TD"), QStringLiteral("11,625"), QStringLiteral("48,1458333333333")});
+    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM"_s);
+    EXPECT_EQ(Text(Field::MyLg), u"13,375"_s);
+    EXPECT_EQ(Text(Field::MyBr), u"52,5208333333333"_s);
+    EXPECT_EQ(Text(Field::FremdLg), u"11,625"_s);
+    EXPECT_EQ(Text(Field::FremdBr), u"48,1458333333333"_s);
+    const double myLat = 52.5208333333333, remoteLat = 48.1458333333333;
+    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(myLat, 13.375, remoteLat, 11.625), 0.006);
+    EXPECT_NEAR(LabelNumber(view.bearing), BearingDeg(myLat, 13.375, remoteLat, 11.625), 0.0006);
+    EXPECT_TRUE(view.distance.endsWith(u" km"_s));
+    ExpectRecorded({u"JO62QM"_s, u"13,375"_s, u"52,5208333333333"_s},
+                   {u"JN58TD"_s, u"11,625"_s, u"48,1458333333333"_s});
     const CalcMemory& m = calc.memory();
     EXPECT_DOUBLE_EQ(m.myLon, 13.375);
     EXPECT_NEAR(m.remoteLat, 48.1458333333333, 1e-12);
@@ -139,60 +143,60 @@ TEST_F(CalculateTest, BothStationsFromTheirLocators)
 TEST_F(CalculateTest, DegreesFormWritesDegreesMinutesSeconds)
 {
     settings.GradDezimal = false;
-    Enter({QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
+    Enter({u"JO62QM"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
     Run();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(Text(Field::MyLg), QStringLiteral(" 13° 22' 30\""));
-    EXPECT_EQ(Text(Field::MyBr), QStringLiteral(" 52° 31' 15\""));
-    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral(" 11° 37' 30\""));
-    EXPECT_EQ(Text(Field::FremdBr), QStringLiteral(" 48° 8' 45\""));
+    EXPECT_EQ(Text(Field::MyLg), u" 13° 22' 30\""_s);
+    EXPECT_EQ(Text(Field::MyBr), u" 52° 31' 15\""_s);
+    EXPECT_EQ(Text(Field::FremdLg), u" 11° 37' 30\""_s);
+    EXPECT_EQ(Text(Field::FremdBr), u" 48° 8' 45\""_s);
 }
 
 // Typed coordinates without a locator become a locator, and then the centre of its subsquare.
 TEST_F(CalculateTest, OwnCoordinatesAloneAreReplacedByTheirSubsquareCentre)
 {
-    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {QStringLiteral("JN58TD"), {}, {}});
+    Enter({{}, u"13,4"_s, u"52,5"_s}, {u"JN58TD"_s, {}, {}});
     Run();
-    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM"));
-    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("13,375"));
-    EXPECT_EQ(Text(Field::MyBr), QStringLiteral("52,5208333333333"));
+    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM"_s);
+    EXPECT_EQ(Text(Field::MyLg), u"13,375"_s);
+    EXPECT_EQ(Text(Field::MyBr), u"52,5208333333333"_s);
 }
 
 TEST_F(CalculateTest, TenCharacterLocatorsWhenSet)
 {
     settings.Loc10st = true;
-    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
-    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM80AA"));
+    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM80AA"_s);
     EXPECT_EQ(Text(Field::FremdLoc).size(), 10);
 }
 
 // With all four coordinates typed they are used as typed; only the locators are derived.
 TEST_F(CalculateTest, FourTypedCoordinatesStayAsTyped)
 {
-    const Station own{{}, QStringLiteral("13,4"), QStringLiteral("52,5")};
-    const Station remote{{}, QStringLiteral("11,6"), QStringLiteral("48,1")};
+    const Station own{{}, u"13,4"_s, u"52,5"_s};
+    const Station remote{{}, u"11,6"_s, u"48,1"_s};
     Enter(own, remote);
     Run();
-    EXPECT_EQ(view.distance, QStringLiteral(" 505,64 km"));
-    EXPECT_EQ(view.bearing, QStringLiteral("195,342 °"));
-    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM"));
-    EXPECT_EQ(Text(Field::FremdLoc), QStringLiteral("JN58TC"));
+    EXPECT_EQ(view.distance, u" 505,64 km"_s);
+    EXPECT_EQ(view.bearing, u"195,342 °"_s);
+    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM"_s);
+    EXPECT_EQ(Text(Field::FremdLoc), u"JN58TC"_s);
     EXPECT_EQ((QList<Field>{Field::MyLoc, Field::FremdLoc}), view.writes);
-    ExpectRecorded({QStringLiteral("JO62QM"), own.lg, own.br}, {QStringLiteral("JN58TC"), remote.lg, remote.br});
+    ExpectRecorded({u"JO62QM"_s, own.lg, own.br}, {u"JN58TC"_s, remote.lg, remote.br});
 
     // Own longitude edited: only the own locator is rewritten; the typed value is used unrounded.
-    view.set(Field::MyLg, QStringLiteral("13,5"));
+    view.set(Field::MyLg, u"13,5"_s);
     Run();
     EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
-    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62SM"));
-    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("13,5"));
+    EXPECT_EQ(Text(Field::MyLoc), u"JO62SM"_s);
+    EXPECT_EQ(Text(Field::MyLg), u"13,5"_s);
     EXPECT_DOUBLE_EQ(calc.memory().myLon, 13.5);
     EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5, 13.5, 48.1, 11.6), 0.006);
 
     // Nothing changed, another radius picked: only the distance is computed again.
     const QString before = view.distance;
-    view.radius = QStringLiteral("6378,137");
+    view.radius = u"6378,137"_s;
     Run();
     EXPECT_TRUE(view.writes.isEmpty());
     EXPECT_NE(view.distance, before);
@@ -201,45 +205,45 @@ TEST_F(CalculateTest, FourTypedCoordinatesStayAsTyped)
 
 TEST_F(CalculateTest, EditedRemoteLocatorRewritesTheRemoteCoordinates)
 {
-    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
     const CalcMemory first = calc.memory();
-    view.set(Field::FremdLoc, QStringLiteral("io91sm"));
+    view.set(Field::FremdLoc, u"io91sm"_s);
     Run();
-    EXPECT_EQ(Text(Field::FremdLoc), QStringLiteral("IO91SM"));
-    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral("-0,458333333333333"));
-    EXPECT_EQ(Text(Field::FremdBr), QStringLiteral("51,5208333333333"));
+    EXPECT_EQ(Text(Field::FremdLoc), u"IO91SM"_s);
+    EXPECT_EQ(Text(Field::FremdLg), u"-0,458333333333333"_s);
+    EXPECT_EQ(Text(Field::FremdBr), u"51,5208333333333"_s);
     const CalcMemory& m = calc.memory();
     // Only the remote texts are recorded, the locator as it stands in its field.
-    EXPECT_EQ(m.lastFremdLoc, QStringLiteral("IO91SM"));
-    EXPECT_EQ(m.lastFremdBr, QStringLiteral("51,5208333333333"));
+    EXPECT_EQ(m.lastFremdLoc, u"IO91SM"_s);
+    EXPECT_EQ(m.lastFremdBr, u"51,5208333333333"_s);
     EXPECT_EQ(m.lastMyLoc, first.lastMyLoc);
     EXPECT_NEAR(m.remoteLon, -0.4583333333, 1e-9);
 }
 
 TEST_F(CalculateTest, EditedRemoteCoordinatesRewriteOnlyTheRemoteLocator)
 {
-    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
-    view.set(Field::FremdBr, QStringLiteral("51,5"));
+    view.set(Field::FremdBr, u"51,5"_s);
     Run();
     EXPECT_EQ((QList<Field>{Field::FremdLoc}), view.writes);
-    EXPECT_EQ(Text(Field::FremdLoc), QStringLiteral("JO51TM"));
-    EXPECT_EQ(calc.memory().lastFremdBr, QStringLiteral("51,5"));
+    EXPECT_EQ(Text(Field::FremdLoc), u"JO51TM"_s);
+    EXPECT_EQ(calc.memory().lastFremdBr, u"51,5"_s);
     EXPECT_DOUBLE_EQ(calc.memory().remoteLat, 51.5);
 }
 
 // One change per calculation: the own coordinates win, and the remote edit then counts as seen.
 TEST_F(CalculateTest, OnlyTheFirstChangeIsActedOn)
 {
-    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
-    view.set(Field::MyBr, QStringLiteral("52,6"));
-    view.set(Field::FremdLoc, QStringLiteral("IO91SM"));
+    view.set(Field::MyBr, u"52,6"_s);
+    view.set(Field::FremdLoc, u"IO91SM"_s);
     Run();
     EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
-    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral("11,6"));
-    EXPECT_EQ(calc.memory().lastFremdLoc, QStringLiteral("IO91SM"));
+    EXPECT_EQ(Text(Field::FremdLg), u"11,6"_s);
+    EXPECT_EQ(calc.memory().lastFremdLoc, u"IO91SM"_s);
     Run();
     EXPECT_TRUE(view.writes.isEmpty());
 }
@@ -252,10 +256,10 @@ TEST_F(CalculateTest, IncompleteStationsAreRefused)
         Field focus;
     };
     const Case cases[] = {
-        {{}, {QStringLiteral("JN58TD"), {}, {}}, "Mein Locator", Field::MyLoc},
-        {{QStringLiteral("   "), QStringLiteral("13,4"), {}}, {QStringLiteral("JN58TD"), {}, {}}, "Mein Locator", Field::MyLoc},
-        {{QStringLiteral("JO62QM"), {}, {}}, {{}, {}, QStringLiteral("48,1")}, "Fremdlocator", Field::FremdLoc},
-        {{QStringLiteral("JO62QM"), {}, {}}, {}, "Fremdlocator", Field::FremdLoc},
+        {{}, {u"JN58TD"_s, {}, {}}, "Mein Locator", Field::MyLoc},
+        {{u"   "_s, u"13,4"_s, {}}, {u"JN58TD"_s, {}, {}}, "Mein Locator", Field::MyLoc},
+        {{u"JO62QM"_s, {}, {}}, {{}, {}, u"48,1"_s}, "Fremdlocator", Field::FremdLoc},
+        {{u"JO62QM"_s, {}, {}}, {}, "Fremdlocator", Field::FremdLoc},
     };
     for (const auto& c : cases) {
         FakeMainView fresh;
@@ -266,7 +270,7 @@ TEST_F(CalculateTest, IncompleteStationsAreRefused)
         Run();
         ASSERT_EQ(messages.shown.size(), 1) << c.message;
         EXPECT_EQ(messages.shown[0].prompt, QString::fromUtf8(c.message));
-        EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Unvollständige Eingabe !"));
+        EXPECT_EQ(messages.shown[0].title, u" Unvollständige Eingabe !"_s);
         EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(messages.shown[0].beepsBefore, 1);
         EXPECT_EQ(view.focused, c.focus);
@@ -283,14 +287,14 @@ TEST_F(CalculateTest, LocatorsOfTheWrongLengthOrQraFaults)
         const char* title;
     };
     const Case cases[] = {
-        {{QStringLiteral("JO62"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}}, "JO62", " Falsche Eingabe !"},
-        {{QStringLiteral("JO62QM80AAX"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}}, "JO62QM80AAX", " Falsche Eingabe !"},
-        {{QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("jn58"), {}, {}}, "JN58", " Falsche Eingabe !"},
-        {{QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("jn58td00aa0"), {}, {}}, "JN58TD00AA0", " Falsche Eingabe !"},
+        {{u"JO62"_s, {}, {}}, {u"JN58TD"_s, {}, {}}, "JO62", " Falsche Eingabe !"},
+        {{u"JO62QM80AAX"_s, {}, {}}, {u"JN58TD"_s, {}, {}}, "JO62QM80AAX", " Falsche Eingabe !"},
+        {{u"JO62QM"_s, {}, {}}, {u"jn58"_s, {}, {}}, "JN58", " Falsche Eingabe !"},
+        {{u"JO62QM"_s, {}, {}}, {u"jn58td00aa0"_s, {}, {}}, "JN58TD00AA0", " Falsche Eingabe !"},
         // Five characters are always a QRA locator.
-        {{QStringLiteral("JO62Q"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}}, "JO62Q", " KF falsch !"},
-        {{QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("ek81a"), {}, {}}, "EK81A", " Falscher Locator !"},
-        {{QStringLiteral("E312A"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}}, "E312A", " Falscher Locator !"},
+        {{u"JO62Q"_s, {}, {}}, {u"JN58TD"_s, {}, {}}, "JO62Q", " KF falsch !"},
+        {{u"JO62QM"_s, {}, {}}, {u"ek81a"_s, {}, {}}, "EK81A", " Falscher Locator !"},
+        {{u"E312A"_s, {}, {}}, {u"JN58TD"_s, {}, {}}, "E312A", " Falscher Locator !"},
     };
     for (const auto& c : cases) {
         Enter(c.own, c.remote);
@@ -307,58 +311,58 @@ TEST_F(CalculateTest, LocatorsOfTheWrongLengthOrQraFaults)
 
 TEST_F(CalculateTest, QraLocatorGivesItsSmallFieldCentre)
 {
-    Enter({QStringLiteral("ek12d"), {}, {}}, {QStringLiteral("ZL05J"), {}, {}});
+    Enter({u"ek12d"_s, {}, {}}, {u"ZL05J"_s, {}, {}});
     Run();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("EK12D"));
+    EXPECT_EQ(Text(Field::MyLoc), u"EK12D"_s);
     EXPECT_NEAR(calc.memory().myLon, 8.3666666667, 1e-9);
     EXPECT_NEAR(calc.memory().myLat, 50.7708333333, 1e-9);
-    EXPECT_EQ(Text(Field::FremdLg), QStringLiteral("-1,1"));
-    EXPECT_EQ(Text(Field::FremdBr), QStringLiteral("51,9375"));
+    EXPECT_EQ(Text(Field::FremdLg), u"-1,1"_s);
+    EXPECT_EQ(Text(Field::FremdBr), u"51,9375"_s);
 }
 
 TEST_F(CalculateTest, PlusAsRemoteLocatorEndsSilently)
 {
-    Enter({QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("+"), {}, {}});
+    Enter({u"JO62QM"_s, {}, {}}, {u"+"_s, {}, {}});
     Run();
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(messages.beeps, 0);
     // The own station was resolved and written before the remote one came up.
-    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("13,375"));
-    EXPECT_EQ(Text(Field::FremdLoc), QStringLiteral("+"));
+    EXPECT_EQ(Text(Field::MyLg), u"13,375"_s);
+    EXPECT_EQ(Text(Field::FremdLoc), u"+"_s);
     ExpectSameMemory(CalcMemory{});
 }
 
 TEST_F(CalculateTest, CoincidentPointsShowZeroAndKeepTheBearing)
 {
-    Enter({QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
+    Enter({u"JO62QM"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
     Run();
     const QString bearing = view.bearing;
     ASSERT_FALSE(bearing.isEmpty());
-    view.set(Field::FremdLoc, QStringLiteral("jo62qm"));
+    view.set(Field::FremdLoc, u"jo62qm"_s);
     Run();
-    EXPECT_EQ(view.distance, QStringLiteral(" 0 "));
+    EXPECT_EQ(view.distance, u" 0 "_s);
     EXPECT_EQ(view.bearing, bearing);
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("Entfernung: < 1 m"));
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Bitte Bandmaß benutzen ! "));
+    EXPECT_EQ(messages.shown[0].prompt, u"Entfernung: < 1 m"_s);
+    EXPECT_EQ(messages.shown[0].title, u" Bitte Bandmaß benutzen ! "_s);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(messages.shown[0].beepsBefore, 1);
     // The texts are recorded as they stand.
-    EXPECT_EQ(calc.memory().lastFremdLoc, QStringLiteral("JO62QM"));
-    EXPECT_EQ(calc.memory().lastFremdLg, QStringLiteral("13,375"));
+    EXPECT_EQ(calc.memory().lastFremdLoc, u"JO62QM"_s);
+    EXPECT_EQ(calc.memory().lastFremdLg, u"13,375"_s);
 }
 
 // A station on the equator counts as not yet known: its texts are read again every time.
 TEST_F(CalculateTest, StationOnTheEquatorIsReadAgainEachTime)
 {
-    Enter({{}, QStringLiteral("10"), QStringLiteral("0")}, {{}, QStringLiteral("11,6"), QStringLiteral("48,1")});
+    Enter({{}, u"10"_s, u"0"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
     ASSERT_TRUE(messages.shown.isEmpty());
     Run();
     // Nothing changed, yet the own station is parsed again and its locator rewritten.
     EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
-    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JJ50AA"));
+    EXPECT_EQ(Text(Field::MyLoc), u"JJ50AA"_s);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -367,57 +371,58 @@ TEST_F(CalculateTest, StationOnTheEquatorIsReadAgainEachTime)
 // own coordinates again from the texts typed.
 TEST_F(CalculateTest, RejectedOwnLocatorFallsBackToTheTypedCoordinates)
 {
-    Enter({QStringLiteral("JS62QM"), QStringLiteral("13,4"), QStringLiteral("52,5")},
-          {QStringLiteral("JN58TD"), {}, {}});
+    Enter({u"JS62QM"_s, u"13,4"_s, u"52,5"_s},
+          {u"JN58TD"_s, {}, {}});
     Run();
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("JS62QM"));
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Falscher Locator !"));
-    EXPECT_EQ(Text(Field::MyLg), QStringLiteral("0"));
-    EXPECT_EQ(Text(Field::MyBr), QStringLiteral("0"));
-    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62QM"));
+    EXPECT_EQ(messages.shown[0].prompt, u"JS62QM"_s);
+    EXPECT_EQ(messages.shown[0].title, u" Falscher Locator !"_s);
+    EXPECT_EQ(Text(Field::MyLg), u"0"_s);
+    EXPECT_EQ(Text(Field::MyBr), u"0"_s);
+    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM"_s);
     EXPECT_DOUBLE_EQ(calc.memory().myLon, 13.4);
     EXPECT_DOUBLE_EQ(calc.memory().myLat, 52.5);
-    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5, 13.4, 48.1458333333333, 11.625), 0.006);
+    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5, 13.4, 48.1458333333333, 11.625),
+                0.006);
 }
 
 TEST_F(CalculateTest, CoordinateRejectionChangesNothingRecorded)
 {
-    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {{}, QStringLiteral("11,6"), QStringLiteral("0")});
+    Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"0"_s});
     Run();
     const CalcMemory before = calc.memory();
     ASSERT_EQ(before.remoteLat, 0);
 
     // The own coordinates are taken first, then the remote latitude of 0 makes the distance step
     // read the remote texts again, and that rejection must not leave the new own values behind.
-    view.set(Field::MyLg, QStringLiteral("13,5"));
-    view.set(Field::FremdBr, QStringLiteral("95"));
+    view.set(Field::MyLg, u"13,5"_s);
+    view.set(Field::FremdBr, u"95"_s);
     Run();
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("95 ( max ±89,9999999°\" ) "));
+    EXPECT_EQ(messages.shown[0].prompt, u"95 ( max ±89,9999999°\" ) "_s);
     EXPECT_EQ(messages.beeps, 0);
     ExpectSameMemory(before);
     // Fields written before the rejection keep their new texts.
-    EXPECT_EQ(Text(Field::MyLoc), QStringLiteral("JO62SM"));
+    EXPECT_EQ(Text(Field::MyLoc), u"JO62SM"_s);
 
-    view.set(Field::MyLg, QStringLiteral("200"));
+    view.set(Field::MyLg, u"200"_s);
     Run();
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("200 ( max ±179,9999999°\" ) "));
+    EXPECT_EQ(messages.shown[0].prompt, u"200 ( max ±179,9999999°\" ) "_s);
     ExpectSameMemory(before);
 }
 
 TEST_F(CalculateTest, OverflowTakesTheFailurePath)
 {
-    Enter({QStringLiteral("JO62QM"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
-    view.radius = QStringLiteral("1e308");
-    view.distance = QStringLiteral("old");
+    Enter({u"JO62QM"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
+    view.radius = u"1e308"_s;
+    view.distance = u"old"_s;
     Run();
     EXPECT_EQ(messages.beeps, 1);
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(view.distance, QStringLiteral("old"));
-    EXPECT_EQ(calc.memory().lastMyLoc, QStringLiteral("JO62QM"));
-    EXPECT_EQ(calc.memory().lastFremdLg, QStringLiteral("11,625"));
+    EXPECT_EQ(view.distance, u"old"_s);
+    EXPECT_EQ(calc.memory().lastMyLoc, u"JO62QM"_s);
+    EXPECT_EQ(calc.memory().lastFremdLg, u"11,625"_s);
 }
 
 struct LogCase {
@@ -436,7 +441,7 @@ TEST_F(CalculateTest, LogPointsOnlyWithGpsOnAndLogging)
         settings.Protokoll = c.protokoll;
         logCalls = 0;
         // Without all four coordinates: the own station is resolved, then the log point.
-        Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, {QStringLiteral("JN58TD"), {}, {}});
+        Enter({{}, u"13,4"_s, u"52,5"_s}, {u"JN58TD"_s, {}, {}});
         Run();
         EXPECT_EQ(logCalls, c.calls) << c.gps << " " << c.protokoll;
     }
@@ -444,44 +449,44 @@ TEST_F(CalculateTest, LogPointsOnlyWithGpsOnAndLogging)
 
 TEST_F(CalculateTest, LogPointsSeeTheNewOwnLocator)
 {
-    settings.GPSStatus = QStringLiteral("GPS an");
+    settings.GPSStatus = u"GPS an"_s;
     settings.Protokoll = true;
-    const Station remote{{}, QStringLiteral("11,6"), QStringLiteral("48,1")};
-    Enter({{}, QStringLiteral("13,4"), QStringLiteral("52,5")}, remote);
+    const Station remote{{}, u"11,6"_s, u"48,1"_s};
+    Enter({{}, u"13,4"_s, u"52,5"_s}, remote);
     Run();
     // First run, own locator text "" as recorded (""): no log point.
     EXPECT_EQ(logCalls, 0);
 
     // New own coordinates with the own locator text unchanged: still none.
-    view.set(Field::MyLg, QStringLiteral("13,5"));
+    view.set(Field::MyLg, u"13,5"_s);
     Run();
     EXPECT_EQ(logCalls, 0);
 
     // New own coordinates and a cleared own locator, as a GPS fix writes them: one entry with the
     // locator just derived.
-    view.set(Field::MyLg, QStringLiteral("14,5"));
+    view.set(Field::MyLg, u"14,5"_s);
     view.set(Field::MyLoc, QString());
     Run();
     EXPECT_EQ(logCalls, 1);
-    EXPECT_EQ(loggedLocator, QStringLiteral("JO72GM"));
+    EXPECT_EQ(loggedLocator, u"JO72GM"_s);
 
     // Own locator edited with all four coordinates present.
-    view.set(Field::MyLoc, QStringLiteral("JO62QM"));
+    view.set(Field::MyLoc, u"JO62QM"_s);
     Run();
     EXPECT_EQ(logCalls, 2);
-    EXPECT_EQ(loggedLocator, QStringLiteral("JO62QM"));
+    EXPECT_EQ(loggedLocator, u"JO62QM"_s);
 }
 
 TEST_F(CalculateTest, FailingLogHookTakesTheFailurePath)
 {
-    settings.GPSStatus = QStringLiteral("GPS an");
+    settings.GPSStatus = u"GPS an"_s;
     settings.Protokoll = true;
     calc.setGpsLogHook([] { throw std::runtime_error("GPS_Protokoll.txt"); });
-    Enter({QStringLiteral("jo62qm"), {}, {}}, {QStringLiteral("JN58TD"), {}, {}});
+    Enter({u"jo62qm"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
     Run();
     EXPECT_EQ(messages.beeps, 1);
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(calc.memory().lastMyLoc, QStringLiteral("JO62QM"));
+    EXPECT_EQ(calc.memory().lastMyLoc, u"JO62QM"_s);
     EXPECT_FALSE(view.distance.isEmpty());
 }
 
@@ -496,19 +501,19 @@ TEST_F(CalculateTest, AnyTextInAnyField)
         eightBit += QChar(static_cast<char16_t>(c));
     const QString texts[] = {
         QString(),
-        QStringLiteral("+"),
+        u"+"_s,
         control,
         eightBit,
-        QString(QChar(0)) + QStringLiteral("O62QM"),
-        QStringLiteral("JO62QM") + QChar(0xFFFF) + QStringLiteral("0"),
-        QStringLiteral("JO62QM0") + QChar(0xFFFF),
-        QStringLiteral("JO62QM") + QString(4, QChar(0)),
-        QStringLiteral("RR99XX99XX"),
-        QStringLiteral("AA00AA00AA"),
+        QString(QChar(0)) + u"O62QM"_s,
+        u"JO62QM"_s + QChar(0xFFFF) + u"0"_s,
+        u"JO62QM0"_s + QChar(0xFFFF),
+        u"JO62QM"_s + QString(4, QChar(0)),
+        u"RR99XX99XX"_s,
+        u"AA00AA00AA"_s,
         QString(100000, QLatin1Char('9')),
-        QStringLiteral("°'\""),
-        QStringLiteral("1e308"),
-        QStringLiteral("-1e-308"),
+        u"°'\""_s,
+        u"1e308"_s,
+        u"-1e-308"_s,
     };
     const Field fields[] = {Field::MyLoc, Field::MyLg, Field::MyBr,
                             Field::FremdLoc, Field::FremdLg, Field::FremdBr};
@@ -516,8 +521,8 @@ TEST_F(CalculateTest, AnyTextInAnyField)
         settings.GradDezimal = form;
         for (const Field f : fields) {
             for (const QString& t : texts) {
-                Enter({QStringLiteral("JO62QM"), QStringLiteral("13,4"), QStringLiteral("52,5")},
-                      {QStringLiteral("JN58TD"), {}, {}});
+                Enter({u"JO62QM"_s, u"13,4"_s, u"52,5"_s},
+                      {u"JN58TD"_s, {}, {}});
                 view.set(f, t);
                 Run();
                 Run();

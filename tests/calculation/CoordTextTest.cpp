@@ -14,11 +14,13 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace pw {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using test::FakeMessages;
 
 constexpr bool decimalForm = true;
 constexpr bool dmsForm = false;
-const QString zeroDms = QStringLiteral("0\u00B0 0' 0\"");
+const QString zeroDms = u"0\u00B0 0' 0\""_s;
 
 struct Accepted {
     const char* lon;
@@ -32,8 +34,7 @@ void ExpectAccepted(const Accepted& c, bool gradDezimal)
     FakeMessages messages;
     const auto r = ParseCoordText(QString::fromUtf8(c.lon), QString::fromUtf8(c.lat), gradDezimal,
                                   messages);
-    ASSERT_TRUE(r.has_value()) << c.lon << " / " << c.lat << ": "
-                               << (messages.shown.isEmpty() ? "" : messages.shown[0].prompt.toStdString());
+    ASSERT_TRUE(r.has_value()) << c.lon << " / " << c.lat;
     EXPECT_NEAR(r->lon, c.lonDeg, 1e-9) << c.lon;
     EXPECT_NEAR(r->lat, c.latDeg, 1e-9) << c.lat;
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -109,7 +110,8 @@ TEST(ParseCoordText, RejectionsShowTheTextAndItsHint)
         {dmsForm, "179° 59.99' 59.9999\"", "0° 0' 0\"",
          "179° 59.99' 59.9999\" ( max ±179° 59' 59,99999\" ) "},
         // Negative minutes or seconds may not carry the value past the bound either.
-        {dmsForm, "13°-20000' 0\"", "0° 0' 0\"", "13°-20000' 0\" ( max ±179° 59' 59,99999\" ) "},
+        {dmsForm, "13°-20000' 0\"", "0° 0' 0\"",
+         "13°-20000' 0\" ( max ±179° 59' 59,99999\" ) "},
         {dmsForm, "13° 0' -1e9\"", "0° 0' 0\"", "13° 0' -1e9\" ( max ±179° 59' 59,99999\" ) "},
         // Range, latitude.
         {dmsForm, "0° 0' 0\"", "90° 0' 0\"", "90° 0' 0\" ( max ±89° 59' 59,99999\" ) "},
@@ -134,7 +136,7 @@ TEST(ParseCoordText, RejectionsShowTheTextAndItsHint)
         ASSERT_EQ(messages.shown.size(), 1) << c.lon << " / " << c.lat;
         const auto& m = messages.shown.front();
         EXPECT_EQ(m.prompt, QString::fromUtf8(c.prompt));
-        EXPECT_EQ(m.title, QStringLiteral(" Falsche Gradeingabe !"));
+        EXPECT_EQ(m.title, u" Falsche Gradeingabe !"_s);
         EXPECT_EQ(m.buttons, MsgButtons::Ok);
         EXPECT_EQ(m.icon, MsgIcon::Exclamation);
         EXPECT_EQ(messages.beeps, 0);
@@ -154,18 +156,18 @@ TEST(ParseCoordText, AnyTextIsAcceptedInRangeOrRejectedOnce)
         QString(),
         control,
         eightBit,
-        control + QStringLiteral("°") + eightBit + QStringLiteral("'\""),
+        control + u"°"_s + eightBit + u"'\""_s,
         QString(200000, QLatin1Char('7')),
         QString(100000, QChar(0x00B0)),
-        QStringLiteral("1°") + QString(100000, QLatin1Char('0')) + QStringLiteral("1' 0\""),
-        QStringLiteral("°'\""),
-        QStringLiteral("'°\""),
-        QStringLiteral("\""),
-        QStringLiteral("-"),
-        QStringLiteral("1°2'\""),
-        QStringLiteral("1e-99999° -1e99999' 1e-400\""),
-        QStringLiteral("nan° inf' 0\""),
-        QString(QChar(0xD800)) + QStringLiteral("°'\""),
+        u"1°"_s + QString(100000, QLatin1Char('0')) + u"1' 0\""_s,
+        u"°'\""_s,
+        u"'°\""_s,
+        u"\""_s,
+        u"-"_s,
+        u"1°2'\""_s,
+        u"1e-99999° -1e99999' 1e-400\""_s,
+        u"nan° inf' 0\""_s,
+        QString(QChar(0xD800)) + u"°'\""_s,
     };
     for (const bool form : {decimalForm, dmsForm}) {
         for (const QString& lon : texts) {
@@ -204,7 +206,8 @@ TEST(FormatCoordText, BothForms)
         {-179.999999, dmsForm, "- 179° 59' 59,9964\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatCoordText(c.degrees, c.gradDezimal), QString::fromUtf8(c.text)) << c.degrees;
+        EXPECT_EQ(FormatCoordText(c.degrees, c.gradDezimal), QString::fromUtf8(c.text))
+            << c.degrees;
 }
 
 TEST(FormatCoordText, WrittenTextReadsBack)
@@ -233,8 +236,8 @@ TEST(FormatCoordText, PointLocaleWritesAPoint)
     const QString decimal = FormatCoordText(-13.375, decimalForm);
     const QString dms = FormatCoordText(13.0 + 22.0 / 60 + 30.5 / 3600, dmsForm);
     QLocale::setDefault(german);
-    EXPECT_EQ(decimal, QStringLiteral("-13.375"));
-    EXPECT_EQ(dms, QStringLiteral(" 13° 22' 30.5\""));
+    EXPECT_EQ(decimal, u"-13.375"_s);
+    EXPECT_EQ(dms, u" 13° 22' 30.5\""_s);
 }
 
 struct Split {

@@ -22,6 +22,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace pw {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class QSettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -30,7 +32,7 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
     }
 
-    QString FilePath() const { return dir_.filePath(QStringLiteral("Peilwerk/Peilwerk.conf")); }
+    QString FilePath() const { return dir_.filePath(u"Peilwerk/Peilwerk.conf"_s); }
 
     QTemporaryDir dir_;
 };
@@ -38,44 +40,44 @@ protected:
 TEST_F(QSettingsStoreTest, TextsRoundTripThroughTheFile)
 {
     const QString texts[] = {
-        QStringLiteral("GPS an"),
+        u"GPS an"_s,
         QString(),
-        QStringLiteral("  leading and trailing  "),
-        QStringLiteral("4800,N,8,1"),
-        QStringLiteral("- 13\u00B0 22' 30\""),
-        QStringLiteral("a=b;c#d[e]\\f"),
-        QStringLiteral("Zeile 1\nZeile 2\r\t"),
-        QStringLiteral("\u00E4\u00F6\u00FC\u00DF"),
-        QStringLiteral("true"),
-        QStringLiteral("@Variant(x)"),
+        u"  leading and trailing  "_s,
+        u"4800,N,8,1"_s,
+        u"- 13\u00B0 22' 30\""_s,
+        u"a=b;c#d[e]\\f"_s,
+        u"Zeile 1\nZeile 2\r\t"_s,
+        u"\u00E4\u00F6\u00FC\u00DF"_s,
+        u"true"_s,
+        u"@Variant(x)"_s,
     };
     {
         QSettingsStore store;
         EXPECT_EQ(store.fileName(), FilePath());
         for (int i = 0; i < static_cast<int>(std::size(texts)); ++i)
-            ASSERT_TRUE(store.write(SettingsSection, QStringLiteral("Key%1").arg(i), texts[i]));
+            ASSERT_TRUE(store.write(SettingsSection, u"Key%1"_s.arg(i), texts[i]));
         ASSERT_TRUE(store.sync());
     }
     ASSERT_TRUE(QFile::exists(FilePath()));
     const QSettingsStore store;
     for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
-        const std::optional<QString> back = store.read(SettingsSection, QStringLiteral("Key%1").arg(i));
+        const std::optional<QString> back = store.read(SettingsSection, u"Key%1"_s.arg(i));
         ASSERT_TRUE(back.has_value()) << i;
         EXPECT_EQ(*back, texts[i]) << i;
     }
-    EXPECT_FALSE(store.read(SettingsSection, QStringLiteral("Missing")).has_value());
+    EXPECT_FALSE(store.read(SettingsSection, u"Missing"_s).has_value());
     // Sections are kept apart.
-    EXPECT_FALSE(store.read(QStringLiteral("Ports"), QStringLiteral("Key0")).has_value());
+    EXPECT_FALSE(store.read(u"Ports"_s, u"Key0"_s).has_value());
 }
 
 TEST_F(QSettingsStoreTest, SettingsSurviveARestart)
 {
     AppSettings saved;
-    saved.GPSStatus = QStringLiteral("GPS an");
+    saved.GPSStatus = u"GPS an"_s;
     saved.GradDezimal = true;
     saved.GPSInterval = 0;
-    saved.ComSettings = QStringLiteral("19200,N,8,1");
-    saved.ComPort = QStringLiteral("Com5");
+    saved.ComSettings = u"19200,N,8,1"_s;
+    saved.ComPort = u"Com5"_s;
     saved.Protokoll = true;
     {
         QSettingsStore store;
@@ -93,31 +95,31 @@ TEST_F(QSettingsStoreTest, SettingsSurviveARestart)
     EXPECT_EQ(values.ComPortNumber, 5);
     EXPECT_TRUE(loaded.Protokoll);
     EXPECT_EQ(loaded.Radius, 7);
-    EXPECT_DOUBLE_EQ(ReadWindowTwips(store, QStringLiteral("MainLeft")), 2345.5);
-    EXPECT_DOUBLE_EQ(ReadWindowTwips(store, QStringLiteral("MainTop")), 678);
+    EXPECT_DOUBLE_EQ(ReadWindowTwips(store, u"MainLeft"_s), 2345.5);
+    EXPECT_DOUBLE_EQ(ReadWindowTwips(store, u"MainTop"_s), 678);
 }
 
 // A hand-edited file may hold an unquoted comma, which QSettings turns into a list.
 TEST_F(QSettingsStoreTest, HandEditedListValueKeepsItsText)
 {
-    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Peilwerk")));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(u"Peilwerk"_s));
     QFile file(FilePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Settings]\nBit-Sek=4800, 9600\nGPS=GPS an\n");
     file.close();
     const QSettingsStore store;
-    EXPECT_EQ(store.read(SettingsSection, QStringLiteral("Bit-Sek")), QStringLiteral("4800, 9600"));
-    EXPECT_EQ(store.read(SettingsSection, QStringLiteral("GPS")), QStringLiteral("GPS an"));
+    EXPECT_EQ(store.read(SettingsSection, u"Bit-Sek"_s), u"4800, 9600"_s);
+    EXPECT_EQ(store.read(SettingsSection, u"GPS"_s), u"GPS an"_s);
 }
 
 TEST_F(QSettingsStoreTest, SyncReportsAFolderThatCannotBeCreated)
 {
     // A plain file where the store's folder should be: nothing can be written below it.
-    QFile blocker(dir_.filePath(QStringLiteral("Peilwerk")));
+    QFile blocker(dir_.filePath(u"Peilwerk"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QSettingsStore store;
-    EXPECT_FALSE(store.write(SettingsSection, QStringLiteral("GPS"), QStringLiteral("GPS an")));
+    EXPECT_FALSE(store.write(SettingsSection, u"GPS"_s, u"GPS an"_s));
     EXPECT_FALSE(store.sync());
 }
 
@@ -136,7 +138,7 @@ TEST_F(QSettingsStoreTest, SyncReplacesTheFileInsteadOfRewritingIt)
     const QString first(50000, QLatin1Char('a'));
     {
         QSettingsStore store;
-        store.write(SettingsSection, QStringLiteral("Pad"), first);
+        store.write(SettingsSection, u"Pad"_s, first);
         ASSERT_TRUE(store.sync());
     }
     QFile old(FilePath());
@@ -144,7 +146,7 @@ TEST_F(QSettingsStoreTest, SyncReplacesTheFileInsteadOfRewritingIt)
     const ino_t before = Inode(FilePath());
     {
         QSettingsStore store;
-        store.write(SettingsSection, QStringLiteral("Pad"), QString(10, QLatin1Char('b')));
+        store.write(SettingsSection, u"Pad"_s, QString(10, QLatin1Char('b')));
         ASSERT_TRUE(store.sync());
     }
     EXPECT_NE(Inode(FilePath()), before);
@@ -153,40 +155,42 @@ TEST_F(QSettingsStoreTest, SyncReplacesTheFileInsteadOfRewritingIt)
 }
 
 // Checks one settings file as a writer left it: both keys present and the padding whole.
-bool WholeFile(const QString& path, qsizetype padLength, QString* why)
+bool WholeFile(const QString& path, qsizetype padLength, int* rounds, QString* why)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        *why = QStringLiteral("no file");
+        *why = u"no file"_s;
         return false;
     }
     const QByteArray data = f.readAll();
     const qsizetype pad = data.indexOf("Pad=");
     const qsizetype round = data.indexOf("Round=");
     if (pad < 0 || round < 0) {
-        *why = QStringLiteral("keys missing in %1 bytes").arg(data.size());
+        *why = u"keys missing in %1 bytes"_s.arg(data.size());
         return false;
     }
     const qsizetype end = data.indexOf('\n', pad);
     if (end - pad - 4 != padLength) {
-        *why = QStringLiteral("padding of %1 characters").arg(end - pad - 4);
+        *why = u"padding of %1 characters"_s.arg(end - pad - 4);
         return false;
     }
+    *rounds = data.mid(round + 6, data.indexOf('\n', round) - round - 6).toInt();
     return true;
 }
 
 // A writer killed at random moments while it keeps saving never leaves a cut-off file.
 TEST_F(QSettingsStoreTest, KilledWriterLeavesACompleteFile)
 {
-    constexpr qsizetype padLength = 400000;
+    constexpr qsizetype padLength = 200000;
     {
         QSettingsStore store;
-        store.write(SettingsSection, QStringLiteral("Pad"), QString(padLength, QLatin1Char('a')));
-        store.write(SettingsSection, QStringLiteral("Round"), QStringLiteral("0"));
+        store.write(SettingsSection, u"Pad"_s, QString(padLength, QLatin1Char('a')));
+        store.write(SettingsSection, u"Round"_s, u"0"_s);
         ASSERT_TRUE(store.sync());
     }
     std::mt19937 random(4711);
-    std::uniform_int_distribution<int> delayMs(5, 60);
+    std::uniform_int_distribution<int> delayMs(20, 200);
+    int lastRound = 0;
     for (int attempt = 0; attempt < 12; ++attempt) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -194,8 +198,8 @@ TEST_F(QSettingsStoreTest, KilledWriterLeavesACompleteFile)
             QSettingsStore store;
             for (int round = 1;; ++round) {
                 const char fill = static_cast<char>('a' + round % 26);
-                store.write(SettingsSection, QStringLiteral("Pad"), QString(padLength, QLatin1Char(fill)));
-                store.write(SettingsSection, QStringLiteral("Round"), QString::number(round));
+                store.write(SettingsSection, u"Pad"_s, QString(padLength, QLatin1Char(fill)));
+                store.write(SettingsSection, u"Round"_s, QString::number(round));
                 store.sync();
             }
         }
@@ -204,9 +208,13 @@ TEST_F(QSettingsStoreTest, KilledWriterLeavesACompleteFile)
         int status = 0;
         ::waitpid(child, &status, 0);
         QString why;
-        EXPECT_TRUE(WholeFile(FilePath(), padLength, &why)) << "attempt " << attempt << ": "
-                                                            << why.toStdString();
+        int round = 0;
+        EXPECT_TRUE(WholeFile(FilePath(), padLength, &round, &why))
+            << "attempt " << attempt << ": " << why.toStdString();
+        lastRound = std::max(lastRound, round);
     }
+    // The writer really was saving when it was killed.
+    EXPECT_GT(lastRound, 0);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace pw {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using test::FakeStore;
 
 struct Loaded {
@@ -26,7 +28,7 @@ Loaded Load(const FakeStore& store)
     Loaded l;
     // Values left from before must not survive a load.
     l.settings.GPSInterval = -7;
-    l.settings.ComPort = QStringLiteral("stale");
+    l.settings.ComPort = u"stale"_s;
     l.values.GpsDataSeen = true;
     LoadSettings(store, l.settings, l.values);
     return l;
@@ -42,14 +44,14 @@ FakeStore StoreWith(const QString& key, const QString& value)
 TEST(LoadSettings, EmptyStoreGivesTheDefaults)
 {
     const Loaded l = Load(FakeStore{});
-    EXPECT_EQ(l.settings.GPSStatus, QStringLiteral("GPS aus"));
+    EXPECT_EQ(l.settings.GPSStatus, u"GPS aus"_s);
     EXPECT_FALSE(l.settings.GradDezimal);
     EXPECT_FALSE(l.settings.GPSZeit);
     EXPECT_FALSE(l.settings.Loc10st);
     EXPECT_FALSE(l.settings.Protokoll);
     EXPECT_EQ(l.settings.GPSInterval, 30);
-    EXPECT_EQ(l.settings.ComSettings, QStringLiteral("4800,N,8,1"));
-    EXPECT_EQ(l.settings.ComPort, QStringLiteral("Com1"));
+    EXPECT_EQ(l.settings.ComSettings, u"4800,N,8,1"_s);
+    EXPECT_EQ(l.settings.ComPort, u"Com1"_s);
     EXPECT_EQ(l.values.ComPortNumber, 1);
     EXPECT_EQ(l.settings.MyHomeLoc, QString());
     EXPECT_EQ(l.settings.Radius, 2);
@@ -60,15 +62,15 @@ TEST(LoadSettings, EmptyStoreGivesTheDefaults)
 TEST(LoadSettings, TextKeysAreTakenAsStored)
 {
     FakeStore store;
-    store.set(QStringLiteral("GPS"), QStringLiteral("GPS an"));
-    store.set(QStringLiteral("MyHomeLoc"), QStringLiteral("JO62QM"));
-    store.set(QStringLiteral("Bit-Sek"), QStringLiteral("9600"));
-    store.set(QStringLiteral("Com"), QStringLiteral("COM3"));
+    store.set(u"GPS"_s, u"GPS an"_s);
+    store.set(u"MyHomeLoc"_s, u"JO62QM"_s);
+    store.set(u"Bit-Sek"_s, u"9600"_s);
+    store.set(u"Com"_s, u"COM3"_s);
     const Loaded l = Load(store);
-    EXPECT_EQ(l.settings.GPSStatus, QStringLiteral("GPS an"));
-    EXPECT_EQ(l.settings.MyHomeLoc, QStringLiteral("JO62QM"));
-    EXPECT_EQ(l.settings.ComSettings, QStringLiteral("9600,N,8,1"));
-    EXPECT_EQ(l.settings.ComPort, QStringLiteral("COM3"));
+    EXPECT_EQ(l.settings.GPSStatus, u"GPS an"_s);
+    EXPECT_EQ(l.settings.MyHomeLoc, u"JO62QM"_s);
+    EXPECT_EQ(l.settings.ComSettings, u"9600,N,8,1"_s);
+    EXPECT_EQ(l.settings.ComPort, u"COM3"_s);
     EXPECT_EQ(l.values.ComPortNumber, 3);
 }
 
@@ -76,10 +78,10 @@ TEST(LoadSettings, TextKeysAreTakenAsStored)
 TEST(LoadSettings, EmptyValuesAreNotMissingKeys)
 {
     FakeStore store;
-    store.set(QStringLiteral("Bit-Sek"), QString());
-    store.set(QStringLiteral("GPS"), QString());
+    store.set(u"Bit-Sek"_s, QString());
+    store.set(u"GPS"_s, QString());
     const Loaded l = Load(store);
-    EXPECT_EQ(l.settings.ComSettings, QStringLiteral(",N,8,1"));
+    EXPECT_EQ(l.settings.ComSettings, u",N,8,1"_s);
     EXPECT_EQ(l.settings.GPSStatus, QString());
 }
 
@@ -98,7 +100,7 @@ TEST(LoadSettings, PollIntervalIsRoundedAndCapped)
         {"-5", 30},     {"-1e300", 30},
     };
     for (const auto& c : cases) {
-        const Loaded l = Load(StoreWith(QStringLiteral("GPS-Interval"), QString::fromUtf8(c.text)));
+        const Loaded l = Load(StoreWith(u"GPS-Interval"_s, QString::fromUtf8(c.text)));
         EXPECT_EQ(l.settings.GPSInterval, c.seconds) << "GPS-Interval " << c.text;
     }
 }
@@ -146,7 +148,7 @@ TEST(LoadSettings, PortNumberFollowsTheFirstThreeCharacters)
         {"Co", "Com1", 1},     {"", "Com1", 1},
     };
     for (const auto& c : cases) {
-        const Loaded l = Load(StoreWith(QStringLiteral("Com"), QString::fromUtf8(c.text)));
+        const Loaded l = Load(StoreWith(u"Com"_s, QString::fromUtf8(c.text)));
         EXPECT_EQ(l.settings.ComPort, QString::fromUtf8(c.port)) << "Com " << c.text;
         EXPECT_EQ(l.values.ComPortNumber, c.number) << "Com " << c.text;
     }
@@ -165,7 +167,7 @@ TEST(LoadSettings, RadiusIsAListIndexFromMinusOneToEleven)
         {"12", 2}, {"-2", 2},  {"", 2},    {"abc", 2}, {"3.0", 2}, {"1,5", 2}, {"70000", 2},
     };
     for (const auto& c : cases) {
-        const Loaded l = Load(StoreWith(QStringLiteral("Radius"), QString::fromUtf8(c.text)));
+        const Loaded l = Load(StoreWith(u"Radius"_s, QString::fromUtf8(c.text)));
         EXPECT_EQ(l.settings.Radius, c.index) << "Radius " << c.text;
     }
 }
@@ -183,25 +185,25 @@ TEST(ReadWindowTwips, RegionalNumberElseThousand)
         {"inf", 1000},      {"nan", 1000},
     };
     for (const auto& c : cases) {
-        const FakeStore store = StoreWith(QStringLiteral("MainTop"), QString::fromUtf8(c.text));
-        EXPECT_DOUBLE_EQ(ReadWindowTwips(store, QStringLiteral("MainTop")), c.twips)
+        const FakeStore store = StoreWith(u"MainTop"_s, QString::fromUtf8(c.text));
+        EXPECT_DOUBLE_EQ(ReadWindowTwips(store, u"MainTop"_s), c.twips)
             << "MainTop " << c.text;
     }
-    EXPECT_DOUBLE_EQ(ReadWindowTwips(FakeStore{}, QStringLiteral("MainLeft")), 1000);
+    EXPECT_DOUBLE_EQ(ReadWindowTwips(FakeStore{}, u"MainLeft"_s), 1000);
 }
 
 AppSettings Sample()
 {
     AppSettings s;
-    s.GPSStatus = QStringLiteral("GPS an");
+    s.GPSStatus = u"GPS an"_s;
     s.GradDezimal = true;
     s.GPSZeit = false;
     s.GPSInterval = 12;
     s.Loc10st = true;
-    s.ComSettings = QStringLiteral("9600,N,8,1");
-    s.ComPort = QStringLiteral("Com12");
+    s.ComSettings = u"9600,N,8,1"_s;
+    s.ComPort = u"Com12"_s;
     s.Protokoll = true;
-    s.MyHomeLoc = QStringLiteral("JO62QM");
+    s.MyHomeLoc = u"JO62QM"_s;
     return s;
 }
 
@@ -209,36 +211,36 @@ TEST(SaveSettings, WritesEveryKeyInItsTextForm)
 {
     FakeStore store;
     SaveSettings(store, Sample(), 4, false, 1234.5, 900);
-    EXPECT_EQ(store.get(QStringLiteral("GPS")), QStringLiteral("GPS an"));
-    EXPECT_EQ(store.get(QStringLiteral("Grad_Dezimal")), QStringLiteral("True"));
-    EXPECT_EQ(store.get(QStringLiteral("GPS-Zeit")), QStringLiteral("False"));
-    EXPECT_EQ(store.get(QStringLiteral("GPS-Interval")), QStringLiteral("12"));
-    EXPECT_EQ(store.get(QStringLiteral("Bit-Sek")), QStringLiteral("9600"));
-    EXPECT_EQ(store.get(QStringLiteral("Com")), QStringLiteral("Com12"));
-    EXPECT_EQ(store.get(QStringLiteral("Protokoll")), QStringLiteral("True"));
-    EXPECT_EQ(store.get(QStringLiteral("Loc10st")), QStringLiteral("True"));
-    EXPECT_EQ(store.get(QStringLiteral("Radius")), QStringLiteral("4"));
-    EXPECT_EQ(store.get(QStringLiteral("MainLeft")), QStringLiteral("1234,5"));
-    EXPECT_EQ(store.get(QStringLiteral("MainTop")), QStringLiteral("900"));
+    EXPECT_EQ(store.get(u"GPS"_s), u"GPS an"_s);
+    EXPECT_EQ(store.get(u"Grad_Dezimal"_s), u"True"_s);
+    EXPECT_EQ(store.get(u"GPS-Zeit"_s), u"False"_s);
+    EXPECT_EQ(store.get(u"GPS-Interval"_s), u"12"_s);
+    EXPECT_EQ(store.get(u"Bit-Sek"_s), u"9600"_s);
+    EXPECT_EQ(store.get(u"Com"_s), u"Com12"_s);
+    EXPECT_EQ(store.get(u"Protokoll"_s), u"True"_s);
+    EXPECT_EQ(store.get(u"Loc10st"_s), u"True"_s);
+    EXPECT_EQ(store.get(u"Radius"_s), u"4"_s);
+    EXPECT_EQ(store.get(u"MainLeft"_s), u"1234,5"_s);
+    EXPECT_EQ(store.get(u"MainTop"_s), u"900"_s);
     // The home locator is written by the options dialog, never here.
-    EXPECT_FALSE(store.has(QStringLiteral("MyHomeLoc")));
+    EXPECT_FALSE(store.has(u"MyHomeLoc"_s));
 }
 
 TEST(SaveSettings, EdgeValuesRoundTrip)
 {
     AppSettings s = Sample();
     s.GPSInterval = 0;
-    s.ComSettings = QStringLiteral(",N,8,1");
+    s.ComSettings = u",N,8,1"_s;
     FakeStore store;
     SaveSettings(store, s, -1, false, 1000, 1000);
-    EXPECT_EQ(store.get(QStringLiteral("GPS-Interval")), QString());
-    EXPECT_EQ(store.get(QStringLiteral("Bit-Sek")), QString());
-    EXPECT_EQ(store.get(QStringLiteral("Radius")), QStringLiteral("-1"));
+    EXPECT_EQ(store.get(u"GPS-Interval"_s), QString());
+    EXPECT_EQ(store.get(u"Bit-Sek"_s), QString());
+    EXPECT_EQ(store.get(u"Radius"_s), u"-1"_s);
 
-    store.set(QStringLiteral("MyHomeLoc"), s.MyHomeLoc);
+    store.set(u"MyHomeLoc"_s, s.MyHomeLoc);
     const Loaded l = Load(store);
     EXPECT_EQ(l.settings.GPSInterval, 0);
-    EXPECT_EQ(l.settings.ComSettings, QStringLiteral(",N,8,1"));
+    EXPECT_EQ(l.settings.ComSettings, u",N,8,1"_s);
     EXPECT_EQ(l.settings.Radius, -1);
     EXPECT_EQ(l.settings.GPSStatus, s.GPSStatus);
     EXPECT_EQ(l.settings.GradDezimal, s.GradDezimal);
@@ -255,10 +257,10 @@ TEST(SaveSettings, WindowEdgesReadBackInSinglePrecision)
     for (const double edge : edges) {
         FakeStore store;
         SaveSettings(store, Sample(), 2, false, edge, -edge);
-        EXPECT_FLOAT_EQ(static_cast<float>(ReadWindowTwips(store, QStringLiteral("MainLeft"))),
+        EXPECT_FLOAT_EQ(static_cast<float>(ReadWindowTwips(store, u"MainLeft"_s)),
                         static_cast<float>(edge))
-            << store.get(QStringLiteral("MainLeft")).toStdString();
-        EXPECT_FLOAT_EQ(static_cast<float>(ReadWindowTwips(store, QStringLiteral("MainTop"))),
+            << store.get(u"MainLeft"_s).toStdString();
+        EXPECT_FLOAT_EQ(static_cast<float>(ReadWindowTwips(store, u"MainTop"_s)),
                         static_cast<float>(-edge));
     }
 }
@@ -266,27 +268,27 @@ TEST(SaveSettings, WindowEdgesReadBackInSinglePrecision)
 TEST(SaveSettings, MinimisedWindowLeavesTheEdgesAlone)
 {
     FakeStore store;
-    store.set(QStringLiteral("MainLeft"), QStringLiteral("111"));
-    store.set(QStringLiteral("MainTop"), QStringLiteral("222"));
+    store.set(u"MainLeft"_s, u"111"_s);
+    store.set(u"MainTop"_s, u"222"_s);
     SaveSettings(store, Sample(), 2, true, 5000, 6000);
-    EXPECT_EQ(store.get(QStringLiteral("MainLeft")), QStringLiteral("111"));
-    EXPECT_EQ(store.get(QStringLiteral("MainTop")), QStringLiteral("222"));
-    EXPECT_EQ(store.get(QStringLiteral("Radius")), QStringLiteral("2"));
+    EXPECT_EQ(store.get(u"MainLeft"_s), u"111"_s);
+    EXPECT_EQ(store.get(u"MainTop"_s), u"222"_s);
+    EXPECT_EQ(store.get(u"Radius"_s), u"2"_s);
 }
 
 TEST(SaveSettings, AFailingKeyDoesNotStopTheOthers)
 {
     FakeStore store;
-    store.failingKeys = {QStringLiteral("Settings/GPS"), QStringLiteral("Settings/Bit-Sek"),
-                         QStringLiteral("Settings/MainLeft")};
+    store.failingKeys = {u"Settings/GPS"_s, u"Settings/Bit-Sek"_s,
+                         u"Settings/MainLeft"_s};
     SaveSettings(store, Sample(), 3, false, 700, 800);
-    EXPECT_FALSE(store.has(QStringLiteral("GPS")));
-    EXPECT_FALSE(store.has(QStringLiteral("Bit-Sek")));
-    EXPECT_FALSE(store.has(QStringLiteral("MainLeft")));
-    EXPECT_EQ(store.get(QStringLiteral("Grad_Dezimal")), QStringLiteral("True"));
-    EXPECT_EQ(store.get(QStringLiteral("Com")), QStringLiteral("Com12"));
-    EXPECT_EQ(store.get(QStringLiteral("Radius")), QStringLiteral("3"));
-    EXPECT_EQ(store.get(QStringLiteral("MainTop")), QStringLiteral("800"));
+    EXPECT_FALSE(store.has(u"GPS"_s));
+    EXPECT_FALSE(store.has(u"Bit-Sek"_s));
+    EXPECT_FALSE(store.has(u"MainLeft"_s));
+    EXPECT_EQ(store.get(u"Grad_Dezimal"_s), u"True"_s);
+    EXPECT_EQ(store.get(u"Com"_s), u"Com12"_s);
+    EXPECT_EQ(store.get(u"Radius"_s), u"3"_s);
+    EXPECT_EQ(store.get(u"MainTop"_s), u"800"_s);
 }
 
 // The regional separator goes into the store; a point-locale machine reads its own texts back.
@@ -296,10 +298,10 @@ TEST(SaveSettings, WindowEdgesUseTheRegionalSeparator)
     QLocale::setDefault(QLocale::c());
     FakeStore store;
     SaveSettings(store, Sample(), 2, false, 1234.5, 10);
-    const QString written = store.get(QStringLiteral("MainLeft"));
-    const double readBack = ReadWindowTwips(store, QStringLiteral("MainLeft"));
+    const QString written = store.get(u"MainLeft"_s);
+    const double readBack = ReadWindowTwips(store, u"MainLeft"_s);
     QLocale::setDefault(german);
-    EXPECT_EQ(written, QStringLiteral("1234.5"));
+    EXPECT_EQ(written, u"1234.5"_s);
     EXPECT_DOUBLE_EQ(readBack, 1234.5);
 }
 
@@ -317,11 +319,11 @@ TEST(LoadSettings, AnyStoredTextGivesUsableValues)
         control,
         eightBit,
         QString(100000, QLatin1Char('9')),
-        QStringLiteral("-") + QString(5000, QLatin1Char('9')),
-        QStringLiteral("1e99999999999999999999"),
-        QStringLiteral("-1e-99999"),
+        u"-"_s + QString(5000, QLatin1Char('9')),
+        u"1e99999999999999999999"_s,
+        u"-1e-99999"_s,
         QString(QChar(0xD800)),  // a lone surrogate
-        QStringLiteral("\u00B0'\",;=[]"),
+        u"\u00B0'\",;=[]"_s,
     };
     const char* keys[] = {"GPS",     "Grad_Dezimal", "GPS-Zeit",  "GPS-Interval", "Loc10st",
                           "Bit-Sek", "Com",          "Protokoll", "MyHomeLoc",    "Radius",
@@ -336,8 +338,8 @@ TEST(LoadSettings, AnyStoredTextGivesUsableValues)
         EXPECT_GE(l.settings.Radius, -1);
         EXPECT_LE(l.settings.Radius, 11);
         EXPECT_GE(l.settings.ComPort.size(), 3);
-        EXPECT_TRUE(l.settings.ComSettings.endsWith(QStringLiteral(",N,8,1")));
-        EXPECT_TRUE(std::isfinite(ReadWindowTwips(store, QStringLiteral("MainLeft"))));
+        EXPECT_TRUE(l.settings.ComSettings.endsWith(u",N,8,1"_s));
+        EXPECT_TRUE(std::isfinite(ReadWindowTwips(store, u"MainLeft"_s)));
     }
 }
 
