@@ -1,0 +1,66 @@
+#pragma once
+// The GPS wiring of the main window: the tick of Timer1, the GPS activation steps, the log
+// toggle mnuProtokoll, the altitude command mnuGPS_Höhe and Ctrl+A for the height report.
+// It owns the GPS receiver's state (histogram, log, failed-poll count) for the window's life.
+#include "gps/AltitudeHistogram.h"
+#include "gps/GpsCapture.h"
+#include "gps/GpsLog.h"
+#include "gps/GpsPoller.h"
+#include "platform/Clock.h"
+#include "platform/FileService.h"
+#include "platform/SerialPort.h"
+
+#include <QObject>
+#include <memory>
+
+namespace pw {
+
+class FrmMain;
+
+class FrmMainGps final : public QObject {
+    Q_OBJECT
+public:
+    // The platform services of the receiver; ConnectGps makes the real ones.
+    struct Services {
+        std::unique_ptr<SerialPort> port;
+        std::unique_ptr<Clock> clock;
+        std::unique_ptr<FileService> files;
+    };
+
+    // Connects to the window's hooks; the object is a child of the window.
+    // It dies with the window and so never unhooks itself.
+    FrmMainGps(FrmMain& window, Services services);
+
+    // Timer1: one locked poll, unless a message box is open or a poll already runs.
+    void TimerTick();
+    // Activate with GPS on: a locked poll, then the activation log point.
+    void GpsActivation();
+    // LockInputs and one PollGps with the program's port and settings; false when dropped
+    // because a poll already runs or a message box is open. The options dialog uses it too.
+    bool LockedPoll();
+    void ToggleProtokoll();
+    void ShowAltitude();
+    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+
+    bool polling() const { return polling_; }
+    SerialPort& port() { return *services_.port; } // MSComm1, shared with the port probe
+    AltitudeHistogram& altitudes() { return altitudes_; }
+    GpsLog& log() { return log_; }
+    GpsPoller& poller() { return poller_; }
+
+private:
+    FrmMain& window_;
+    Services services_;
+    AltitudeHistogram altitudes_;
+    GpsCapture capture_;
+    GpsPoller poller_;
+    GpsLog log_;
+    bool polling_ = false;
+};
+
+// Creates the GPS wiring with the real serial port, clock and files.
+FrmMainGps& ConnectGps(FrmMain& window);
+// The window's GPS wiring, or nullptr before ConnectGps.
+FrmMainGps* GpsOf(FrmMain& window);
+
+} // namespace pw
