@@ -218,6 +218,10 @@ Calculator::Outcome Calculator::ResolveRemoteStation(Run& run)
 {
     run.station = Station::Remote;
     run.locator = run.fremdLoc;
+    // The own station's decoded position must not pass for the remote one when the remote
+    // locator is rejected: like the own station, it then starts from nothing and is read again
+    // from its coordinate texts.
+    run.decoded = LonLat{};
     // "+" leaves the remote station alone: the calculation stops here without a word.
     if (run.locator == QLatin1String("+"))
         return Outcome::Ended;

@@ -386,6 +386,21 @@ TEST_F(CalculateTest, RejectedOwnLocatorFallsBackToTheTypedCoordinates)
                 0.006);
 }
 
+// The same for the remote station: it never takes over the own station's position.
+TEST_F(CalculateTest, RejectedRemoteLocatorFallsBackToTheTypedCoordinates)
+{
+    Enter({u"JO62QM"_s, {}, {}}, {u"JS62QM"_s, u"11,6"_s, u"48,1"_s});
+    Run();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].title, u" Falscher Locator !"_s);
+    EXPECT_EQ(Text(Field::FremdLg), u"0"_s);
+    EXPECT_EQ(Text(Field::FremdLoc), u"JN58TC"_s);
+    EXPECT_DOUBLE_EQ(calc.memory().remoteLon, 11.6);
+    EXPECT_DOUBLE_EQ(calc.memory().remoteLat, 48.1);
+    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5208333333333, 13.375, 48.1, 11.6),
+                0.006);
+}
+
 TEST_F(CalculateTest, CoordinateRejectionChangesNothingRecorded)
 {
     Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"0"_s});
