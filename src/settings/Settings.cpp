@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "geodesy/GreatCircle.h"
 #include "geodesy/NumberRules.h"
 #include "platform/SettingsStore.h"
 
@@ -13,8 +14,9 @@ namespace pw {
 
 namespace {
 
-// Highest index of the main window's earth-radius list (twelve entries); -1 selects none.
-constexpr int16_t lastRadiusIndex = 11;
+// Highest index of the main window's earth-radius list, which holds the radii and one blank
+// entry; -1 selects none.
+constexpr int16_t lastRadiusIndex = static_cast<int16_t>(EarthRadiiKm.size());
 // Above this many seconds the timer interval (ms) would not fit the timer's 0..65534 range.
 constexpr int64_t maxPollSeconds = 65;
 constexpr float defaultWindowTwips = 1000;
