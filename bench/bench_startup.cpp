@@ -1,0 +1,97 @@
+// Start-up of Peilwerk's main window against a bare QMainWindow: wall time from process start
+// to the window shown and painted, the CPU time the child spent until then, and peak resident
+// memory (VmHWM), medians over alternating runs. The children get a fresh settings and runtime folder, so no user setting is read or
+// written.
+//   bench_startup [runs]        (run it under xvfb-run for a real X server)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double ms = 0;
+    double peakKb = 0;
+    double cpuMs = 0;
+};
+
+bool RunOnce(const QString& program, const QProcessEnvironment& env, Sample& sample)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(program, {});
+    QByteArray out;
+    while (!out.contains('\n') && child.waitForReadyRead(30000))
+        out += child.readAllStandardOutput();
+    sample.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    child.waitForFinished(10000);
+    if (!out.startsWith("PAINTED "))
+        return false;
+    const QList<QByteArray> fields = out.mid(8).trimmed().split(' ');
+    sample.peakKb = fields.value(0).toDouble();
+    sample.cpuMs = fields.value(1).toDouble();
+    return true;
+}
+
+template <typename T>
+T Median(std::vector<T> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString bare = dir + QStringLiteral("/bench_window_bare");
+    const QString peilwerk = dir + QStringLiteral("/bench_window_peilwerk");
+
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+
+    std::vector<double> bareMs, pwMs;
+    std::vector<double> bareKb, pwKb, bareCpu, pwCpu;
+    Sample s;
+    RunOnce(bare, env, s);  // warm the file cache for both
+    RunOnce(peilwerk, env, s);
+    for (int i = 0; i < runs; ++i) {
+        if (!RunOnce(bare, env, s)) {
+            std::fprintf(stderr, "bare window did not paint\n");
+            return 1;
+        }
+        bareMs.push_back(s.ms);
+        bareKb.push_back(s.peakKb);
+        bareCpu.push_back(s.cpuMs);
+        if (!RunOnce(peilwerk, env, s)) {
+            std::fprintf(stderr, "Peilwerk window did not paint\n");
+            return 1;
+        }
+        pwMs.push_back(s.ms);
+        pwKb.push_back(s.peakKb);
+        pwCpu.push_back(s.cpuMs);
+    }
+    const double bMs = Median(bareMs), pMs = Median(pwMs);
+    const double bKb = Median(bareKb), pKb = Median(pwKb);
+    const double bCpu = Median(bareCpu), pCpu = Median(pwCpu);
+    std::printf("platform %s, %d alternating runs each, medians\n",
+                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"))), runs);
+    std::printf("%-22s %10s %10s %14s\n", "", "start ms", "CPU ms", "peak RSS MB");
+    std::printf("%-22s %10.1f %10.1f %14.1f\n", "bare QMainWindow", bMs, bCpu, bKb / 1024.0);
+    std::printf("%-22s %10.1f %10.1f %14.1f\n", "Peilwerk frmMain", pMs, pCpu, pKb / 1024.0);
+    std::printf("ratio of start times %.2f (CPU %.2f), memory difference %+.1f MB\n", pMs / bMs,
+                pCpu / bCpu, (pKb - bKb) / 1024.0);
+    return 0;
+}

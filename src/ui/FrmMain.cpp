@@ -1,0 +1,386 @@
+// frmMain: lifecycle, ClearFields, input locking and the named elements the core writes.
+#include "ui/FrmMain.h"
+
+#include "platform/MessageService.h"
+#include "platform/SingleInstance.h"
+#include "settings/AppSettings.h"
+#include "settings/ProgramTexts.h"
+#include "settings/Settings.h"
+#include "ui/EarthRadiusList.h"
+#include "ui/KeyPreview.h"
+#include "ui/StatusPanels.h"
+#include "ui/Twips.h"
+#include "ui/SvgIconEngine.h"
+#include "ui/UiResources.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace pw {
+
+namespace {
+const QString ProductName = QStringLiteral("Peilwerk");
+const QString ClearedCaption = QStringLiteral("Peilwerk ");
+constexpr int OuterHeightTwips = 4980;
+constexpr int TimerMaxMs = 65535;
+constexpr qreal WindowFontPoints = 8;
+
+// The layout is measured for an 8 point sans serif about as wide as the classic dialog font;
+// the first family of these the system has is used, else its own sans serif at that size.
+QFont WindowFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"), font.family()});
+    font.setPointSizeF(WindowFontPoints);
+    return font;
+}
+} // namespace
+
+FrmMain::FrmMain(Context context, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ctx_(context), calculator_(*this, context.settings, context.messages)
+{
+    RegisterUiResources();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(ProductName);
+    setWindowIcon(SvgIcon(QStringLiteral(":/icons/peilwerk.svg")));
+    setFont(WindowFont());
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createControls();
+    refreshCommandStates();
+
+    connect(edit(Field::MyLoc), &QLineEdit::textChanged, this, &FrmMain::myLocChanged);
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        if (timerTick_)
+            timerTick_();
+    });
+    new KeyPreview(*this, {[this](QChar c) { KeyPress(c); },
+                           [this](int key, Qt::KeyboardModifiers m) { KeyUp(key, m); },
+                           [this] { panels_->toggleInsertMode(); }});
+    qApp->installEventFilter(this);
+
+    // Fixed single border: the size never changes, except that Resize holds the outer height.
+    adjustSize();
+    naturalHeight_ = height();
+    setFixedSize(size());
+}
+
+FrmMain::~FrmMain()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    if (busy_)
+        QApplication::restoreOverrideCursor();
+}
+
+QLineEdit* FrmMain::edit(Field field) const
+{
+    return edits_[static_cast<size_t>(field)];
+}
+
+int FrmMain::twipsToPixelsX(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
+int FrmMain::twipsToPixelsY(double twips) const { return TwipsToPixels(twips, logicalDpiY()); }
+double FrmMain::leftTwips() const { return PixelsToTwips(pos().x(), logicalDpiX()); }
+double FrmMain::topTwips() const { return PixelsToTwips(pos().y(), logicalDpiY()); }
+
+bool FrmMain::Load()
+{
+    if (!ctx_.instance.acquire()) {
+        ctx_.messages.show(QStringLiteral("Das Programm zweimal zu aktivieren ist nicht ratsam. ") +
+                               QStringLiteral("Wenn Sie diese möglichkeit benötigen, so wenden Sie ") +
+                               QStringLiteral("sich bitte an den Autor dieser Software."),
+                           AppTitle + QStringLiteral(" läuft bereits "), MsgButtons::Ok,
+                           MsgIcon::Exclamation);
+        return false;
+    }
+    ClearFields();
+    move(twipsToPixelsX(ReadWindowTwips(ctx_.store, QStringLiteral("MainLeft"))),
+         twipsToPixelsY(ReadWindowTwips(ctx_.store, QStringLiteral("MainTop"))));
+    keepOnScreen();
+    combo1_->clear();
+    for (const QString& entry : EarthRadiusEntries())
+        InsertSorted(*combo1_, entry);
+    combo1_->setCurrentIndex(DefaultRadiusIndex);
+    panels_->showTime();
+    menuActions_[Command::Protokoll]->setChecked(ctx_.settings.Protokoll);
+    lbInfo_->clear();
+    lbKurs_->clear();
+    return true;
+}
+
+void FrmMain::keepOnScreen()
+{
+    // A position saved on a larger or a detached screen is moved back onto a visible one.
+    const QRect frame = frameGeometry();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty() ||
+        std::any_of(screens.begin(), screens.end(),
+                    [&](QScreen* s) { return s->availableGeometry().contains(frame); }))
+        return;
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen->availableGeometry();
+    const int x = std::clamp(frame.left(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height()));
+    move(x, y);
+}
+
+void FrmMain::Activate()
+{
+    if (ctx_.settings.GPSStatus == GpsOn) {
+        if (gpsActivation_)
+            gpsActivation_();
+        return;
+    }
+    if (text(Field::MyLoc).isEmpty())
+        setText(Field::MyLoc, ctx_.settings.MyHomeLoc);
+    focus(text(Field::MyLoc).isEmpty() ? Field::MyLoc : Field::FremdLoc);
+}
+
+void FrmMain::Resize()
+{
+    if (isMinimized()) {
+        if (ctx_.settings.GPSStatus == GpsOn)
+            setCaption(text(Field::MyLoc));
+        return;
+    }
+    if (isMaximized())
+        return;
+    holdOuterHeight();
+    setStatusPanel(1, QStringLiteral("Status: ") + ctx_.settings.GPSStatus + QStringLiteral(" (") +
+                          ctx_.settings.ComPort + QStringLiteral(")"));
+    setCaption(ProductName);
+}
+
+void FrmMain::holdOuterHeight()
+{
+    // The outer height includes the window manager's frame, known only once it has decorated
+    // the window; without one (offscreen, bare X) the client keeps its own height. The layout
+    // is never cut: a taller frame leaves the client at its natural height.
+    const int frameExtra = frameGeometry().height() - geometry().height();
+    int inner = naturalHeight_;
+    if (frameExtra > 0)
+        inner = std::max(naturalHeight_, twipsToPixelsY(OuterHeightTwips) - frameExtra);
+    if (height() != inner)
+        setFixedHeight(inner);
+}
+
+void FrmMain::myLocChanged(const QString& newText)
+{
+    if (ctx_.settings.GPSStatus == GpsOn && isMinimized())
+        setCaption(newText);
+}
+
+void FrmMain::ClearFields()
+{
+    setText(Field::FremdLoc, QString());
+    setDistanceCaption(QString());
+    setBearingCaption(QString());
+    setText(Field::MyLoc, QString());
+    setText(Field::MyLg, QString());
+    setText(Field::MyBr, QString());
+    setText(Field::FremdLg, QString());
+    setText(Field::FremdBr, QString());
+    setCaption(ClearedCaption);
+    if (ctx_.settings.MyHomeLoc.isEmpty())
+        focus(Field::MyLoc);
+    else if (ctx_.settings.GPSStatus == GpsOff)
+        setText(Field::MyLoc, ctx_.settings.MyHomeLoc);
+}
+
+bool FrmMain::inputsLocked() const
+{
+    return !edit(Field::MyLoc)->isEnabled();
+}
+
+void FrmMain::LockInputs()
+{
+    setBusyCursor(true);
+    toolBar_->setEnabled(false);
+    mnuAktion_->setEnabled(false);
+    mnuHelp_->setEnabled(false);
+    combo1_->setEnabled(false);
+    for (Field f : {Field::MyLoc, Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr})
+        edit(f)->setEnabled(false);
+    refreshCommandStates();
+    processEvents();
+}
+
+void FrmMain::UnlockInputs()
+{
+    toolBar_->setEnabled(true);
+    mnuAktion_->setEnabled(true);
+    mnuHelp_->setEnabled(true);
+    for (Field f : {Field::MyLoc, Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr})
+        edit(f)->setEnabled(true);
+    combo1_->setEnabled(true);
+    refreshCommandStates();
+    processEvents();
+}
+
+bool FrmMain::QueryUnload()
+{
+    const MsgResult answer =
+        ctx_.messages.show(QStringLiteral("Programm wirklich beenden ?"),
+                           QStringLiteral(" ") + caption() + QStringLiteral(": Programmende"),
+                           MsgButtons::OkCancel, MsgIcon::Question);
+    if (answer == MsgResult::Cancel)
+        return false;
+    // Polling stops only when the close goes ahead; after Cancel reception carries on.
+    if (timerEnabled())
+        setTimerEnabled(false);
+    return true;
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    if (!QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    unloaded_ = true;
+    if (unload_)
+        unload_();
+}
+
+void FrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && shownOnce_)
+        Resize();
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    // The frame is known now; a window that would stick out with it is moved back.
+    keepOnScreen();
+    Resize();
+    Activate();
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Activate runs again when a modal window of the program closes; message boxes do not
+    // count. It runs once the main window has the focus back.
+    if (event->type() == QEvent::Hide && watched != this) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && dialog->isWindow() && dialog->isModal() &&
+            !qobject_cast<QMessageBox*>(dialog) && isVisible())
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible() && !unloaded_)
+                    Activate();
+            });
+    }
+    return false;
+}
+
+// --- the named elements -------------------------------------------------------------------
+
+QString FrmMain::text(Field field) const { return edit(field)->text(); }
+void FrmMain::setText(Field field, const QString& value) { edit(field)->setText(value); }
+
+void FrmMain::focus(Field field)
+{
+    // Before the window is shown there is nothing to focus; the step is skipped.
+    if (isVisible())
+        edit(field)->setFocus(Qt::OtherFocusReason);
+}
+
+QString FrmMain::radiusText() const { return combo1_->currentText(); }
+int FrmMain::radiusIndex() const { return combo1_->currentIndex(); }
+
+void FrmMain::selectRadius(int index)
+{
+    // -1 clears the selection; an index beyond the list keeps the current entry.
+    if (index >= -1 && index < combo1_->count())
+        combo1_->setCurrentIndex(index);
+}
+
+QString FrmMain::distanceCaption() const { return lblEntfernung_->text(); }
+void FrmMain::setDistanceCaption(const QString& value) { lblEntfernung_->setText(value); }
+QString FrmMain::bearingCaption() const { return lblRichtung_->text(); }
+void FrmMain::setBearingCaption(const QString& value) { lblRichtung_->setText(value); }
+QString FrmMain::infoText() const { return lbInfo_->text(); }
+void FrmMain::setInfoText(const QString& value) { lbInfo_->setText(value); }
+QString FrmMain::kursText() const { return lbKurs_->text(); }
+void FrmMain::setKursText(const QString& value) { lbKurs_->setText(value); }
+QString FrmMain::statusPanel(int panel) const { return panels_->text(panel); }
+
+void FrmMain::setStatusPanel(int panel, const QString& value)
+{
+    // Panels 3 to 5 are kept by the status bar itself.
+    if (panel == 1 || panel == 2)
+        panels_->setText(panel, value);
+}
+
+QString FrmMain::caption() const { return windowTitle(); }
+void FrmMain::setCaption(const QString& value) { setWindowTitle(value); }
+
+void FrmMain::setTimerEnabled(bool enabled)
+{
+    timerEnabled_ = enabled;
+    applyTimer();
+}
+
+void FrmMain::setTimerInterval(int milliseconds)
+{
+    timerMs_ = std::clamp(milliseconds, 0, TimerMaxMs);
+    applyTimer();
+}
+
+void FrmMain::applyTimer()
+{
+    // Interval 0 means the timer never fires; a QTimer with 0 would fire at every idle moment.
+    if (timerEnabled_ && timerMs_ > 0) {
+        if (!timer1_->isActive() || timer1_->interval() != timerMs_)
+            timer1_->start(timerMs_);
+    } else {
+        timer1_->stop();
+    }
+}
+
+void FrmMain::setBusyCursor(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void FrmMain::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace pw

@@ -1,0 +1,199 @@
+#pragma once
+// frmMain, the program's main window: the six entry fields for the own and the remote station,
+// the earth-radius box, distance and bearing, two GPS lines, menu bar, tool bar, status bar and
+// the GPS timer Timer1. It is the MainView that Calculate and the GPS poll write into.
+//
+// The window is split by concern:
+//   FrmMain.cpp          lifecycle (Load, Activate, Resize, QueryUnload), ClearFields, locking,
+//                        and the named elements of MainView
+//   FrmMainLayout.cpp    the controls, their layout in twips and the tab order
+//   FrmMainCommands.cpp  menus, tool bar, the commands and the key rules
+//
+// Hooks for routines that live elsewhere (the GPS receiver, the options dialog, help and about):
+//   connectCommand(Command::GpsHoehe, fn)            mnuGPS_Höhe (Ctrl+H)
+//   connectCommand(Command::Protokoll, fn)           mnuProtokoll; a checkable item, so Qt has
+//                                                    already moved the check mark when fn runs
+//   connectCommand(Command::Grundeinstellungen, fn)  mnuGrundeinstellungen (Ctrl+G) and the tool
+//                                                    bar key "Grundeinstellungen"
+//   connectCommand(Command::Hilfe, fn)               mnuHilfe (F1) and tool bar key "Hilfe"
+//   connectCommand(Command::Info, fn)                mnuInfo (F2) and tool bar key "Info"
+//   setTimerTick(fn)                                 every tick of Timer1
+//   setGpsActivation(fn)                             Activate while GPSStatus is "GPS an"
+//   setKeyUpHook(fn)                                 every key released in the window (Ctrl+A)
+// A command without its routine stays disabled (menu item and tool bar button), also after
+// UnlockInputs. The one place that connects the routines of the other windows and the GPS
+// receiver is ConnectWindowRoutines (WindowRoutines.cpp).
+#include "calculation/Calculator.h"
+#include "calculation/MainView.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace pw {
+
+struct AppSettings;
+struct RuntimeValues;
+class MessageService;
+class SettingsStore;
+class SingleInstance;
+class StatusPanels;
+
+class FrmMain final : public QMainWindow, public MainView {
+    Q_OBJECT
+public:
+    // The program-wide state and the services the window works with; all outlive the window.
+    struct Context {
+        AppSettings& settings;
+        RuntimeValues& values;
+        SettingsStore& store;
+        MessageService& messages;
+        SingleInstance& instance;
+    };
+
+    enum class Command {
+        Neu, Rechnen, GegenRichtung, GpsHoehe, Grundeinstellungen, Protokoll, Beenden, Hilfe, Info
+    };
+
+    explicit FrmMain(Context context, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // Lifecycle. Load returns false when another instance already runs: the program must then
+    // end at once, without showing the window or saving anything.
+    bool Load();
+    void Activate();
+    void Resize();
+    void ClearFields();
+    void LockInputs();
+    void UnlockInputs();
+    bool inputsLocked() const;
+
+    // Commands and key rules.
+    void Rechnen();                         // Calculate, then the focus to tbFremdLoc
+    void GegenRichtung();                   // the reverse-bearing message
+    void ToolBarClick(const QString& key);
+    void KeyPress(QChar typed);
+    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    bool insertMode() const;
+
+    // Hooks (see above).
+    void connectCommand(Command command, std::function<void()> routine);
+    bool isConnected(Command command) const;
+    void setTimerTick(std::function<void()> tick) { timerTick_ = std::move(tick); }
+    void setGpsActivation(std::function<void()> steps) { gpsActivation_ = std::move(steps); }
+    void setKeyUpHook(std::function<void(int, Qt::KeyboardModifiers)> hook)
+    {
+        keyUpHook_ = std::move(hook);
+    }
+    // Runs once when the close request was granted (the start-up's unload handler).
+    void setUnloadHandler(std::function<void()> handler) { unload_ = std::move(handler); }
+
+    // What the start-up, the other windows and the GPS receiver reach.
+    AppSettings& settings() { return ctx_.settings; }
+    RuntimeValues& values() { return ctx_.values; }
+    MessageService& messages() { return ctx_.messages; }
+    SettingsStore& store() { return ctx_.store; }
+    Calculator& calculator() { return calculator_; }
+    QTimer& timer1() { return *timer1_; }
+    StatusPanels& statusPanels() { return *panels_; }
+    QAction* action(Command command) const;
+    int radiusIndex() const;
+    void selectRadius(int index);
+    double leftTwips() const;
+    double topTwips() const;
+    int twipsToPixelsX(double twips) const;
+    int twipsToPixelsY(double twips) const;
+
+    // MainView
+    QString text(Field field) const override;
+    void setText(Field field, const QString& text) override;
+    void focus(Field field) override;
+    QString radiusText() const override;
+    QString distanceCaption() const override;
+    void setDistanceCaption(const QString& text) override;
+    QString bearingCaption() const override;
+    void setBearingCaption(const QString& text) override;
+    QString infoText() const override;
+    void setInfoText(const QString& text) override;
+    QString kursText() const override;
+    void setKursText(const QString& text) override;
+    QString statusPanel(int panel) const override;
+    void setStatusPanel(int panel, const QString& text) override;
+    QString caption() const override;
+    void setCaption(const QString& text) override;
+    bool timerEnabled() const override { return timerEnabled_; }
+    void setTimerEnabled(bool enabled) override;
+    void setTimerInterval(int milliseconds) override;
+    int timerInterval() const { return timerMs_; }
+    void lockInputs() override { LockInputs(); }
+    void unlockInputs() override { UnlockInputs(); }
+    void setBusyCursor(bool busy) override;
+    void processEvents() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    // FrmMainLayout.cpp
+    void createControls();
+    QRect twipsRect(int left, int top, int width, int height) const;
+    // FrmMainCommands.cpp
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void refreshCommandStates();
+    void overwriteBeforeTyping(QChar typed);
+    // FrmMain.cpp
+    bool QueryUnload();
+    void myLocChanged(const QString& text);
+    void applyTimer();
+    void holdOuterHeight();
+    void keepOnScreen();
+    QLineEdit* edit(Field field) const;
+
+    Context ctx_;
+    Calculator calculator_;
+
+    std::array<QLineEdit*, 6> edits_{};  // by Field
+    QComboBox* combo1_ = nullptr;
+    QLabel* lblEntfernung_ = nullptr;
+    QLabel* lblRichtung_ = nullptr;
+    QLabel* lbInfo_ = nullptr;
+    QLabel* lbKurs_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QMenu* mnuAktion_ = nullptr;
+    QMenu* mnuHelp_ = nullptr;
+    StatusPanels* panels_ = nullptr;
+    QTimer* timer1_ = nullptr;
+
+    std::map<Command, QAction*> menuActions_;
+    std::map<Command, QAction*> toolActions_;
+    std::map<Command, std::function<void()>> routines_;
+    std::function<void()> timerTick_;
+    std::function<void()> gpsActivation_;
+    std::function<void(int, Qt::KeyboardModifiers)> keyUpHook_;
+    std::function<void()> unload_;
+
+    bool timerEnabled_ = false;
+    int timerMs_ = 0;
+    bool busy_ = false;
+    bool shownOnce_ = false;
+    bool unloaded_ = false;
+    int naturalHeight_ = 0;
+};
+
+} // namespace pw

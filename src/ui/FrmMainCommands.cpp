@@ -1,0 +1,276 @@
+// frmMain: menus, tool bar, the commands behind them and the key rules of the key preview.
+#include "ui/FrmMain.h"
+
+#include "geodesy/NumberRules.h"
+#include "platform/MessageService.h"
+#include "settings/AppSettings.h"
+#include "settings/ProgramTexts.h"
+#include "ui/StatusPanels.h"
+#include "ui/Twips.h"
+#include "ui/SvgIconEngine.h"
+#include "ui/UiResources.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace pw {
+
+namespace {
+constexpr int ToolBarHeightTwips = 420;
+constexpr int ToolIconPixels = 16;
+constexpr double HalfTurn = 180.0;   // degrees
+constexpr double FullTurn = 360.0;   // degrees
+
+struct MenuItem {
+    FrmMain::Command command;
+    const char* name;
+    QString caption;
+    QKeySequence shortcut;
+};
+
+struct ToolButton {
+    FrmMain::Command command;
+    QString key;
+    const char* icon;  // the tool bar's image list: 1 new, 2 info, 3 exit, 4 help, 5 calculate, 6 settings
+};
+
+// A text box, or the edit part of the editable earth-radius box.
+QLineEdit* textControl(QWidget* focus)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        return line;
+    if (auto* combo = qobject_cast<QComboBox*>(focus))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+// Leading and trailing blanks only; other white space stays.
+QString trimBlanks(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return text.mid(from, to - from);
+}
+
+// The Right-arrow key: a selection collapses to its right end, otherwise one step right.
+void stepRight(QLineEdit& line)
+{
+    if (line.hasSelectedText())
+        line.setCursorPosition(line.selectionEnd());
+    else
+        line.cursorForward(false, 1);
+}
+} // namespace
+
+void FrmMain::createActions()
+{
+    const MenuItem items[] = {
+        {Command::Neu, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {Command::Rechnen, "mnuRechnen", QStringLiteral("&Rechnen"), QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {Command::GegenRichtung, "mnuGegenRichtung", QStringLiteral("Gegenrich&tung"), QKeySequence(Qt::Key_F3)},
+        {Command::GpsHoehe, "mnuGPS_Höhe", QStringLiteral("GPS-Antennenhöhe"), QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {Command::Grundeinstellungen, "mnuGrundeinstellungen", QStringLiteral("&Grundeinstellungen"), QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {Command::Protokoll, "mnuProtokoll", QStringLiteral("&Protokoll schreiben"), QKeySequence()},
+        {Command::Beenden, "mnuBeenden", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {Command::Hilfe, "mnuHilfe", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1)},
+        {Command::Info, "mnuInfo", QStringLiteral("&Info"), QKeySequence(Qt::Key_F2)},
+    };
+    for (const MenuItem& item : items) {
+        auto* act = new QAction(item.caption, this);
+        act->setObjectName(QString::fromUtf8(item.name));
+        act->setShortcut(item.shortcut);
+        const Command command = item.command;
+        connect(act, &QAction::triggered, this, [this, command] {
+            if (const auto it = routines_.find(command); it != routines_.end() && it->second)
+                it->second();
+        });
+        menuActions_[command] = act;
+    }
+    menuActions_[Command::Protokoll]->setCheckable(true);
+
+    routines_[Command::Neu] = [this] { ClearFields(); };
+    routines_[Command::Rechnen] = [this] { Rechnen(); };
+    routines_[Command::GegenRichtung] = [this] { GegenRichtung(); };
+    routines_[Command::Beenden] = [this] { close(); };
+}
+
+void FrmMain::createMenus()
+{
+    auto separator = [this](QMenu* menu, const char* name) {
+        QAction* sep = menu->addSeparator();
+        sep->setObjectName(QString::fromLatin1(name));
+    };
+    mnuAktion_ = menuBar()->addMenu(QStringLiteral("&Aktion"));
+    mnuAktion_->setObjectName(QStringLiteral("mnuAktion"));
+    mnuAktion_->addAction(menuActions_[Command::Neu]);
+    mnuAktion_->addAction(menuActions_[Command::Rechnen]);
+    separator(mnuAktion_, "Sep1");
+    mnuAktion_->addAction(menuActions_[Command::GegenRichtung]);
+    mnuAktion_->addAction(menuActions_[Command::GpsHoehe]);
+    separator(mnuAktion_, "mnuSep3");
+    mnuAktion_->addAction(menuActions_[Command::Grundeinstellungen]);
+    mnuAktion_->addAction(menuActions_[Command::Protokoll]);
+    separator(mnuAktion_, "Sep2");
+    mnuAktion_->addAction(menuActions_[Command::Beenden]);
+
+    mnuHelp_ = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp_->addAction(menuActions_[Command::Hilfe]);
+    mnuHelp_->addAction(menuActions_[Command::Info]);
+}
+
+void FrmMain::createToolBar()
+{
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(ToolIconPixels, ToolIconPixels));
+    toolBar_->setFixedHeight(twipsToPixelsY(ToolBarHeightTwips));
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+
+    const ToolButton buttons[] = {
+        {Command::Neu, QStringLiteral("Neu"), ":/icons/new.svg"},
+        {Command::Rechnen, QStringLiteral("Rechnen"), ":/icons/calculate.svg"},
+        {Command::Beenden, QStringLiteral("Beenden"), ":/icons/exit.svg"},
+        {Command::Grundeinstellungen, QStringLiteral("Grundeinstellungen"), ":/icons/settings.svg"},
+        {Command::Info, QStringLiteral("Info"), ":/icons/info.svg"},
+        {Command::Hilfe, QStringLiteral("Hilfe"), ":/icons/help.svg"},
+    };
+    for (const ToolButton& b : buttons) {
+        auto* act = toolBar_->addAction(SvgIcon(QString::fromLatin1(b.icon)), b.key);
+        act->setObjectName(b.key);
+        act->setToolTip(b.key);
+        act->setData(b.key);
+        toolBar_->widgetForAction(act)->setObjectName(b.key);
+        toolActions_[b.command] = act;
+        if (b.command == Command::Beenden)
+            toolBar_->addSeparator();
+    }
+    connect(toolBar_, &QToolBar::actionTriggered, this,
+            [this](QAction* act) { ToolBarClick(act->data().toString()); });
+}
+
+void FrmMain::connectCommand(Command command, std::function<void()> routine)
+{
+    routines_[command] = std::move(routine);
+    refreshCommandStates();
+}
+
+bool FrmMain::isConnected(Command command) const
+{
+    const auto it = routines_.find(command);
+    return it != routines_.end() && static_cast<bool>(it->second);
+}
+
+QAction* FrmMain::action(Command command) const
+{
+    const auto it = menuActions_.find(command);
+    return it == menuActions_.end() ? nullptr : it->second;
+}
+
+void FrmMain::refreshCommandStates()
+{
+    // A disabled menu still lets its items' shortcuts fire, so every item follows the locked
+    // state itself; an item whose routine has not been connected stays unavailable.
+    const bool locked = inputsLocked();
+    for (const auto& [command, act] : menuActions_)
+        act->setEnabled(!locked && isConnected(command));
+    for (const auto& [command, act] : toolActions_)
+        act->setEnabled(isConnected(command));
+}
+
+bool FrmMain::insertMode() const
+{
+    return panels_->insertMode();
+}
+
+void FrmMain::Rechnen()
+{
+    calculator_.Calculate();
+    edit(Field::FremdLoc)->setFocus();
+}
+
+void FrmMain::GegenRichtung()
+{
+    const QString bearing = bearingCaption();
+    if (bearing.isEmpty())
+        return;
+    double b = LeadingNumber(CommaToPoint(bearing)) + HalfTurn;
+    if (b > FullTurn)
+        b -= FullTurn;
+    ctx_.messages.show(FormatNumber(b, u"##0.0#") + QStringLiteral(" °"),
+                       QStringLiteral(" Gegenrichtung"), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void FrmMain::ToolBarClick(const QString& key)
+{
+    if (inputsLocked())
+        return;
+    if (key == QLatin1String("Neu"))
+        ClearFields();
+    else if (key == QLatin1String("Rechnen"))
+        Rechnen();
+    else if (key == QLatin1String("Beenden"))
+        close();
+    else if (key == QLatin1String("Grundeinstellungen") || key == QLatin1String("Info") ||
+             key == QLatin1String("Hilfe")) {
+        const Command command = key == QLatin1String("Info") ? Command::Info
+                                : key == QLatin1String("Hilfe") ? Command::Hilfe
+                                                                : Command::Grundeinstellungen;
+        if (isConnected(command))
+            routines_[command]();
+    } else {
+        ctx_.messages.show(QStringLiteral("Keine Funktion"), AppTitle, MsgButtons::Ok,
+                           MsgIcon::None);
+    }
+}
+
+void FrmMain::KeyPress(QChar typed)
+{
+    if (typed == QLatin1Char('\r')) {
+        // Enter: trim the focused control's text, then calculate; the focus stays.
+        if (QLineEdit* line = textControl(QApplication::focusWidget());
+            line && line->window() == this) {
+            const QString trimmed = trimBlanks(line->text());
+            if (trimmed != line->text())
+                line->setText(trimmed);
+        }
+        calculator_.Calculate();
+        return;
+    }
+    if (!insertMode())
+        overwriteBeforeTyping(typed);
+}
+
+void FrmMain::overwriteBeforeTyping(QChar typed)
+{
+    QLineEdit* line = textControl(QApplication::focusWidget());
+    if (!line || line->window() != this)
+        return;
+    const char16_t code = typed.unicode();
+    const bool separator = code == u'"' || code == u'\'' || code == u'°';
+    const bool digitOrCapital = code >= 48 && code <= 90;
+    const bool small = code >= 97 && code <= 122;
+    if (separator)
+        stepRight(*line);
+    if (separator || digitOrCapital || small)
+        line->del();  // the Delete key: removes a selection, else the character right of the caret
+}
+
+void FrmMain::KeyUp(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (keyUpHook_)
+        keyUpHook_(key, modifiers);
+}
+
+} // namespace pw

@@ -1,0 +1,185 @@
+// frmMain: the controls, their layout in twips and the tab order.
+#include "ui/FrmMain.h"
+
+#include "ui/EarthRadiusList.h"
+#include "ui/StatusPanels.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace pw {
+
+namespace {
+// The window's client area, tool bar and status bar included, in twips.
+constexpr int ClientWidth = 5892;
+constexpr int ClientHeight = 4200;
+// The tool bar fills the client area down to the rule at 420; the controls' tops below are
+// client coordinates, so the central widget starts at this offset.
+constexpr int ToolBarHeight = 420;
+constexpr int StatusBarHeight = 285;
+constexpr int LocatorMaxLength = 10;
+
+// Grid columns and rows of the entry area.
+constexpr int Col1 = 240, Col2 = 2460, Col3 = 4380;
+constexpr int HeadingTop = 660, OwnTop = 960, RemoteHeadingTop = 1620, RemoteTop = 1920;
+constexpr int ResultHeadingTop = 2820, ResultTop = 3120;
+constexpr int FieldWidth = 1245, FieldHeight = 285, HeadingHeight = 255;
+constexpr int RuleWidth = 5880;
+
+QFrame* makeRule(QWidget* parent, const QString& name, const QColor& color)
+{
+    auto* rule = new QFrame(parent);
+    rule->setObjectName(name);
+    rule->setFrameShape(QFrame::NoFrame);
+    rule->setAutoFillBackground(true);
+    QPalette pal = rule->palette();
+    pal.setColor(QPalette::Window, color);
+    rule->setPalette(pal);
+    return rule;
+}
+
+QLabel* makeResult(QWidget* parent, const QString& name, const QString& tip)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setToolTip(tip);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(pal);
+    return label;
+}
+
+QLabel* makeInfoLine(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+} // namespace
+
+QRect FrmMain::twipsRect(int left, int top, int width, int height) const
+{
+    // Edges are converted, not sizes, so neighbouring controls never overlap by rounding.
+    const int x0 = twipsToPixelsX(left), x1 = twipsToPixelsX(left + width);
+    const int y0 = twipsToPixelsY(top - ToolBarHeight), y1 = twipsToPixelsY(top + height - ToolBarHeight);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void FrmMain::createControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    struct Heading { const char* name; QString text; int left, top, width, height; };
+    const Heading headings[] = {
+        {"Label4", QStringLiteral("&Mein Locator"), Col1, HeadingTop, FieldWidth, HeadingHeight},
+        {"Label5", QStringLiteral("östl. &Länge [°]"), Col2, HeadingTop, FieldWidth, 285},
+        {"Label6", QStringLiteral("nördl. &Breite [°]"), Col3, HeadingTop, FieldWidth, 225},
+        {"Label1", QStringLiteral("&Fremdlocator"), Col1, RemoteHeadingTop, FieldWidth, HeadingHeight},
+        {"Label7", QStringLiteral("&Erdradius (km)"), Col1, ResultHeadingTop, 1215, HeadingHeight},
+        {"Label2", QStringLiteral("Entfernung"), Col2, ResultHeadingTop, FieldWidth, HeadingHeight},
+        {"Label3", QStringLiteral("Richtung"), Col3, ResultHeadingTop, FieldWidth, HeadingHeight},
+    };
+    std::map<QString, QLabel*> labels;
+    for (const Heading& h : headings) {
+        auto* label = new QLabel(h.text, client);
+        label->setObjectName(QString::fromLatin1(h.name));
+        label->setGeometry(twipsRect(h.left, h.top, h.width, h.height));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        labels[label->objectName()] = label;
+    }
+
+    struct Entry { Field field; const char* name; QString tip; int left, top; int maxLength; };
+    const Entry entries[] = {
+        {Field::MyLoc, "tbMyLoc", QStringLiteral(" Eigener Locator "), Col1, OwnTop, LocatorMaxLength},
+        {Field::MyLg, "tbMyLg", QStringLiteral(" Eigene östl. Länge "), Col2, OwnTop, 0},
+        {Field::MyBr, "tbMyBr", QStringLiteral(" Eigene nördl. Breite "), Col3, OwnTop, 0},
+        {Field::FremdLoc, "tbFremdLoc", QStringLiteral(" Locator der Gegenstation "), Col1, RemoteTop, LocatorMaxLength},
+        {Field::FremdLg, "tbFremdLg", QStringLiteral(" östl. Länge der Gegenstation "), Col2, RemoteTop, 0},
+        {Field::FremdBr, "tbFremdBr", QStringLiteral(" nördl. Breite der Gegenstation "), Col3, RemoteTop, 0},
+    };
+    for (const Entry& e : entries) {
+        auto* box = new QLineEdit(client);
+        box->setObjectName(QString::fromLatin1(e.name));
+        box->setToolTip(e.tip);
+        box->setGeometry(twipsRect(e.left, e.top, FieldWidth, FieldHeight));
+        box->setTextMargins(1, 0, 1, 0);
+        if (e.maxLength > 0)
+            box->setMaxLength(e.maxLength);
+        edits_[static_cast<size_t>(e.field)] = box;
+    }
+
+    combo1_ = new QComboBox(client);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setToolTip(QStringLiteral(" Erdradius als Berechnungsgrundlage "));
+    combo1_->setEditable(true);
+    // The list is filled in text order by the program; typed text never becomes an entry.
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->setGeometry(twipsRect(Col1, ResultTop, 1485, 315));
+
+    lblEntfernung_ = makeResult(client, QStringLiteral("lblEntfernung"),
+                                QStringLiteral(" Entfernung zur Gegenstation "));
+    lblEntfernung_->setText(QStringLiteral("Entfernung"));
+    lblEntfernung_->setGeometry(twipsRect(Col2, ResultTop, FieldWidth, FieldHeight));
+    lblRichtung_ = makeResult(client, QStringLiteral("lblRichtung"),
+                              QStringLiteral(" Richtung zur Gegenstation "));
+    lblRichtung_->setText(QStringLiteral("Richtung"));
+    lblRichtung_->setGeometry(twipsRect(Col3, ResultTop, FieldWidth, FieldHeight));
+
+    lbInfo_ = makeInfoLine(client, QStringLiteral("lbInfo"));
+    lbInfo_->setText(QStringLiteral("Info:"));
+    lbInfo_->setGeometry(twipsRect(60, 3480, 5712, 192));
+    lbKurs_ = makeInfoLine(client, QStringLiteral("lbKurs"));
+    lbKurs_->setText(QStringLiteral("Kurs"));
+    lbKurs_->setGeometry(twipsRect(60, 3720, 5712, 192));
+
+    const QColor grey(128, 128, 128), white(255, 255, 255);
+    makeRule(client, QStringLiteral("Line3"), grey)->setGeometry(twipsRect(0, 420, RuleWidth, 15));
+    makeRule(client, QStringLiteral("Line2"), white)->setGeometry(twipsRect(0, 435, RuleWidth, 15));
+    makeRule(client, QStringLiteral("Line1"), grey)->setGeometry(twipsRect(0, 2640, RuleWidth, 15));
+    makeRule(client, QStringLiteral("Line1"), white)->setGeometry(twipsRect(0, 2655, RuleWidth, 15));
+
+    // Access keys move the focus to the field after the label in tab order.
+    labels[QStringLiteral("Label4")]->setBuddy(edit(Field::MyLoc));
+    labels[QStringLiteral("Label1")]->setBuddy(edit(Field::FremdLoc));
+    labels[QStringLiteral("Label5")]->setBuddy(edit(Field::MyLg));
+    labels[QStringLiteral("Label6")]->setBuddy(edit(Field::MyBr));
+    labels[QStringLiteral("Label7")]->setBuddy(combo1_);
+
+    const QWidget* order[] = {edit(Field::MyLoc), edit(Field::FremdLoc), edit(Field::MyLg),
+                              edit(Field::MyBr),  edit(Field::FremdLg),  edit(Field::FremdBr),
+                              combo1_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+
+    client->setFixedSize(twipsToPixelsX(ClientWidth),
+                         twipsToPixelsY(ClientHeight - ToolBarHeight - StatusBarHeight));
+
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    bar->setFixedHeight(twipsToPixelsY(StatusBarHeight));
+    setStatusBar(bar);
+    panels_ = new StatusPanels(*bar, {twipsToPixelsX(2200), twipsToPixelsX(1008),
+                                      twipsToPixelsX(800), twipsToPixelsX(900),
+                                      twipsToPixelsX(876)});
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+}
+
+} // namespace pw

@@ -1,0 +1,98 @@
+#include "ui/StatusPanels.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <chrono>
+
+namespace pw {
+
+namespace {
+constexpr std::chrono::milliseconds ClockTick{1000};
+constexpr int PanelGap = 1;  // pixels between two panels
+
+const std::array<QString, StatusPanels::PanelCount> PanelToolTips{
+    QStringLiteral("Grundeinstellungen"), QStringLiteral("letzte GPS-Daten (UTC)"),
+    QStringLiteral("Einfüge-Modus"), QStringLiteral("Datum"), QStringLiteral("System-Zeit")};
+} // namespace
+
+StatusPanels::StatusPanels(QStatusBar& bar, const std::array<int, 5>& widths) : QObject(&bar)
+{
+    bar.setSizeGripEnabled(false);
+    // One row of adjoining panels: the status bar's own item spacing would not leave room for
+    // the five widths in the window's fixed width.
+    auto* row = new QWidget(&bar);
+    row->setObjectName(QStringLiteral("sbPanels"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(PanelGap);
+    for (int i = 0; i < PanelCount; ++i) {
+        auto* label = new QLabel(row);
+        label->setObjectName(QStringLiteral("sbPanel%1").arg(i + 1));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFixedWidth(widths[static_cast<size_t>(i)]);
+        label->setToolTip(PanelToolTips[static_cast<size_t>(i)]);
+        label->setIndent(2);
+        if (i + 1 >= InsertPanel)
+            label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+        labels_[static_cast<size_t>(i)] = label;
+    }
+    layout->addStretch(1);
+    bar.addWidget(row, 1);
+    label(InsertPanel)->setText(QStringLiteral("EINFG"));
+    setInsertMode(true);
+
+    clock_ = new QTimer(this);
+    clock_->setInterval(ClockTick);
+    connect(clock_, &QTimer::timeout, this, &StatusPanels::refreshClock);
+    clock_->start();
+    refreshClock();
+}
+
+QLabel* StatusPanels::label(int panel) const
+{
+    if (panel < 1 || panel > PanelCount)
+        return nullptr;
+    return labels_[static_cast<size_t>(panel - 1)];
+}
+
+QString StatusPanels::text(int panel) const
+{
+    const QLabel* l = label(panel);
+    return l ? l->text() : QString();
+}
+
+void StatusPanels::setText(int panel, const QString& text)
+{
+    if (QLabel* l = label(panel))
+        l->setText(text);
+}
+
+void StatusPanels::setInsertMode(bool on)
+{
+    insert_ = on;
+    // A disabled label is drawn dimmed in every style.
+    label(InsertPanel)->setEnabled(on);
+}
+
+void StatusPanels::showTime()
+{
+    showTime_ = true;
+    refreshClock();
+}
+
+void StatusPanels::refreshClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    setText(DatePanel, locale.toString(now.date(), QLocale::ShortFormat));
+    if (showTime_)
+        setText(TimePanel, locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+} // namespace pw

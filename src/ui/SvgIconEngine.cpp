@@ -1,0 +1,61 @@
+#include "ui/SvgIconEngine.h"
+
+#include "ui/UiResources.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+namespace pw {
+
+QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    const QString cacheKey = QStringLiteral("%1x%2/%3/%4")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(static_cast<int>(mode))
+                                 .arg(static_cast<int>(state));
+    if (const auto it = cache_.constFind(cacheKey); it != cache_.constEnd())
+        return *it;
+
+    QPixmap drawn(size);
+    drawn.fill(Qt::transparent);
+    QSvgRenderer renderer(path_);
+    if (renderer.isValid()) {
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+    }
+    if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // Disabled and selected forms as the style draws them for any other icon.
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+    cache_.insert(cacheKey, drawn);
+    return drawn;
+}
+
+void SvgIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap pm = pixmap(rect.size() * ratio, mode, state);
+    pm.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, pm);
+}
+
+bool SvgIconEngine::isNull()
+{
+    return !QFile::exists(path_);
+}
+
+QIcon SvgIcon(const QString& path)
+{
+    RegisterUiResources();
+    return QIcon(new SvgIconEngine(path));
+}
+
+} // namespace pw

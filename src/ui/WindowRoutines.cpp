@@ -1,0 +1,15 @@
+#include "ui/WindowRoutines.h"
+
+#include "ui/FrmMain.h"
+#include "ui/FrmMainGps.h"
+
+namespace pw {
+
+void ConnectWindowRoutines(FrmMain& window)
+{
+    // One line per window or subsystem, for example ConnectGps(window) or
+    // window.connectCommand(FrmMain::Command::Info, [&window] { ShowAbout(window); }).
+    ConnectGps(window);
+}
+
+} // namespace pw
