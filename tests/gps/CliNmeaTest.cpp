@@ -1,0 +1,88 @@
+// peilwerk-cli nmea over real captures: what the window would take from them.
+#include "geodesy/LocatorCodec.h"
+
+#include <QFile>
+#include <algorithm>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QStringList lines;
+};
+
+CliRun Cli(const QStringList& args, const QByteArray& input = {})
+{
+    QProcess p;
+    p.start(QStringLiteral(PEILWERK_CLI), args);
+    EXPECT_TRUE(p.waitForStarted(5000));
+    if (!input.isEmpty())
+        p.write(input);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(10000));
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
+}
+
+QString Capture(const char* name)
+{
+    return QStringLiteral(PEILWERK_TEST_DATA "/nmea/") + QString::fromLatin1(name);
+}
+
+TEST(CliNmea, FirstFixOfCaptures)
+{
+    // The first fixes of tests/data/nmea/SOURCES.md, with what else the sentence carries.
+    const struct {
+        const char* file;
+        const char* sentence;
+        double lat, lon;
+        const char* altitude;
+        const char* satellites;
+        const char* speed;
+        const char* course;
+    } cases[] = {
+        {"globalsat-nd1005-sirf3.nmea", "$GPGGA", 57.163445, -2.121370, "59.3 M", "8", "-", "-"},
+        {"ublox-lea4h-antaris.nmea", "$GPRMC", 49.130889, -122.719957, "-", "-", "1.049", "323.14"},
+        {"magellan-triton400-sirf3.nmea", "$GPGLL", 26.636210, -80.189820, "-", "-", "-", "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CliRun r = Cli({QStringLiteral("nmea"), Capture(c.file)});
+        EXPECT_EQ(r.exitCode, 0);
+        const auto fix = std::find_if(r.lines.begin(), r.lines.end(),
+                                      [](const QString& l) { return l.contains(QStringLiteral("\tFix\t")); });
+        ASSERT_NE(fix, r.lines.end());
+        const QStringList f = fix->split(QLatin1Char('\t'));
+        ASSERT_EQ(f.size(), 9) << fix->toStdString();
+        EXPECT_EQ(f[0], QString::fromLatin1(c.sentence));
+        EXPECT_NEAR(f[2].toDouble(), c.lon, 1e-5);
+        EXPECT_NEAR(f[3].toDouble(), c.lat, 1e-5);
+        EXPECT_EQ(f[4], QString::fromLatin1(c.altitude));
+        EXPECT_EQ(f[5], QString::fromLatin1(c.satellites));
+        EXPECT_EQ(f[6], QString::fromLatin1(c.speed));
+        EXPECT_EQ(f[7], QString::fromLatin1(c.course));
+        EXPECT_EQ(f[8], pw::CoordToLocator(c.lon, c.lat, false));
+    }
+}
+
+TEST(CliNmea, StandardInputGarbageAndForeignTalkers)
+{
+    QFile f(Capture("ublox-neo-m9n.nmea"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // Only $GN fixes: nothing the window would take.
+    CliRun r = Cli({QStringLiteral("nmea")}, f.readAll());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.lines.isEmpty()) << r.lines.join(QLatin1Char('\n')).toStdString();
+
+    r = Cli({QStringLiteral("nmea"), QStringLiteral("--long"), QStringLiteral("-")},
+            QByteArray("\x00\xff", 2) + "$GPGGA,030130\r\n$GPGLL,4807.038,N,01131.000,E,123519.00,A,A*64\r\n");
+    ASSERT_EQ(r.lines.size(), 2);
+    EXPECT_EQ(r.lines[0], QStringLiteral("$GPGGA\tkein Fix\t-\t-\t-\t0\t-\t-\t-"));
+    EXPECT_EQ(r.lines[1], QStringLiteral("$GPGLL\tFix\t11.5166667\t48.1173000\t-\t-\t-\t-\tJN58SC28AD"));
+
+    EXPECT_EQ(Cli({QStringLiteral("nmea"), QStringLiteral("/nonexistent.nmea")}).exitCode, 1);
+    EXPECT_EQ(Cli({QStringLiteral("nmea"), QStringLiteral("a"), QStringLiteral("b")}).exitCode, 2);
+}
+
+} // namespace
