@@ -36,6 +36,20 @@ namespace {
 constexpr int DefaultPolls = 500;
 // Growth of the resident set that still counts as flat (allocator slack).
 constexpr long FlatRssKb = 1024;
+
+// AddressSanitizer keeps freed blocks in its quarantine (up to 256 MB), so the resident set
+// grows with every allocation and says nothing about leaks there; descriptors still count.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool RssIsMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool RssIsMeaningful = false;
+#else
+constexpr bool RssIsMeaningful = true;
+#endif
+#else
+constexpr bool RssIsMeaningful = true;
+#endif
 // Polls before the first reading: Qt's one-time set-up (locale data, serial port internals)
 // is not a leak.
 constexpr int WarmUpPolls = 20;
@@ -231,7 +245,10 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     EXPECT_GT(withPosition, polls / 2);
     EXPECT_EQ(fdsEnd, fdsStart);
     EXPECT_FALSE(port.isOpen());
-    EXPECT_LE(rssEnd - rssStart, FlatRssKb);
+    if (RssIsMeaningful)
+        EXPECT_LE(rssEnd - rssStart, FlatRssKb);
+    else
+        std::printf("soak: AddressSanitizer build, resident set not checked\n");
 }
 
 } // namespace
