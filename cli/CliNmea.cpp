@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <cstdio>
 #include <optional>
 
 namespace pw::cli {

@@ -8,7 +8,6 @@
 #include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
