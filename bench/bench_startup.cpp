@@ -1,6 +1,7 @@
 // Start-up of Peilwerk's main window against a bare QMainWindow: wall time from process start
 // to the window shown and painted, the CPU time the child spent until then, and peak resident
-// memory (VmHWM), medians over alternating runs. The children get a fresh settings and runtime folder, so no user setting is read or
+// memory (VmHWM), medians over alternating runs. A third row, the bare window with a menu and a
+// line of text, shows what starting the font system alone costs. The children get a fresh settings and runtime folder, so no user setting is read or
 // written.
 //   bench_startup [runs]        (run it under xvfb-run for a real X server)
 #include <QCoreApplication>
@@ -20,13 +21,14 @@ struct Sample {
     double cpuMs = 0;
 };
 
-bool RunOnce(const QString& program, const QProcessEnvironment& env, Sample& sample)
+bool RunOnce(const QString& program, const QProcessEnvironment& env, Sample& sample,
+             const QStringList& args = {})
 {
     QProcess child;
     child.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
-    child.start(program, {});
+    child.start(program, args);
     QByteArray out;
     while (!out.contains('\n') && child.waitForReadyRead(30000))
         out += child.readAllStandardOutput();
@@ -62,8 +64,8 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
 
-    std::vector<double> bareMs, pwMs;
-    std::vector<double> bareKb, pwKb, bareCpu, pwCpu;
+    std::vector<double> bareMs, pwMs, textMs;
+    std::vector<double> bareKb, pwKb, textKb, bareCpu, pwCpu, textCpu;
     Sample s;
     RunOnce(bare, env, s);  // warm the file cache for both
     RunOnce(peilwerk, env, s);
@@ -82,6 +84,13 @@ int main(int argc, char** argv)
         pwMs.push_back(s.ms);
         pwKb.push_back(s.peakKb);
         pwCpu.push_back(s.cpuMs);
+        if (!RunOnce(bare, env, s, {QStringLiteral("text")})) {
+            std::fprintf(stderr, "bare window with text did not paint\n");
+            return 1;
+        }
+        textMs.push_back(s.ms);
+        textKb.push_back(s.peakKb);
+        textCpu.push_back(s.cpuMs);
     }
     const double bMs = Median(bareMs), pMs = Median(pwMs);
     const double bKb = Median(bareKb), pKb = Median(pwKb);
@@ -90,8 +99,12 @@ int main(int argc, char** argv)
                 qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"))), runs);
     std::printf("%-22s %10s %10s %14s\n", "", "start ms", "CPU ms", "peak RSS MB");
     std::printf("%-22s %10.1f %10.1f %14.1f\n", "bare QMainWindow", bMs, bCpu, bKb / 1024.0);
+    std::printf("%-22s %10.1f %10.1f %14.1f\n", "bare, menu and text", Median(textMs),
+                Median(textCpu), Median(textKb) / 1024.0);
     std::printf("%-22s %10.1f %10.1f %14.1f\n", "Peilwerk frmMain", pMs, pCpu, pKb / 1024.0);
     std::printf("ratio of start times %.2f (CPU %.2f), memory difference %+.1f MB\n", pMs / bMs,
                 pCpu / bCpu, (pKb - bKb) / 1024.0);
+    std::printf("against the window with menu and text: ratio %.2f, memory %+.1f MB\n",
+                pMs / Median(textMs), (pKb - Median(textKb)) / 1024.0);
     return 0;
 }

@@ -182,6 +182,10 @@ TEST_F(FrmMainCommands, LockedInputsBlockMenusShortcutsAndToolBarButLeaveTheRemo
     EXPECT_TRUE(edit("tbFremdLoc")->isEnabled());
     EXPECT_FALSE(child<QMenu>("mnuAktion")->isEnabled());
     EXPECT_FALSE(child<QMenu>("mnuHelp")->isEnabled());
+    // Every item itself, so that neither its shortcut nor a trigger() can start it.
+    for (const char* menu : {"mnuAktion", "mnuHelp"})
+        for (QAction* item : child<QMenu>(menu)->actions())
+            EXPECT_TRUE(item->isSeparator() || !item->isEnabled()) << item->objectName().toStdString();
 
     edit("tbFremdLoc")->setFocus();
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);   // Neu
@@ -218,6 +222,7 @@ TEST_F(FrmMainCommands, TheRemoteLocatorTakesEnterWhileLocked)
 }
 
 struct OverwriteCase {
+    const char* name;
     const char* start;
     int cursor;
     int selectFrom, selectLength;  // selectLength 0: no selection
@@ -225,6 +230,8 @@ struct OverwriteCase {
     const char* result;
     const char* field;
 };
+
+void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.name; }
 
 class OverwriteMode : public FrmMainCommands, public ::testing::WithParamInterface<OverwriteCase> {};
 
@@ -248,22 +255,23 @@ TEST_P(OverwriteMode, TypedCharacterReplacesAsRightArrowAndDeleteWould)
 INSTANTIATE_TEST_SUITE_P(
     Table, OverwriteMode,
     ::testing::Values(
-        OverwriteCase{"51", 0, 0, 0, "5", "51", "tbMyLg"},
-        OverwriteCase{"51", 1, 0, 0, "5", "55", "tbMyLg"},
-        OverwriteCase{"51", 2, 0, 0, "5", "515", "tbMyLg"},
-        OverwriteCase{"51 30", 2, 0, 0, "°", "51 °0", "tbMyLg"},
-        OverwriteCase{"51 30", 2, 0, 0, "'", "51 '0", "tbMyBr"},
-        OverwriteCase{"51 30", 2, 0, 0, "\"", "51 \"0", "tbMyBr"},
-        OverwriteCase{"51", 2, 0, 0, "°", "51°", "tbMyLg"},          // end of text: nothing to step or delete
-        OverwriteCase{"12,5", 2, 0, 0, ",", "12,,5", "tbMyLg"},      // comma, point, minus, blank insert
-        OverwriteCase{"12,5", 0, 0, 0, "- .", "- .12,5", "tbMyLg"},
-        OverwriteCase{"jo62", 0, 0, 0, "JN", "JN62", "tbMyLoc"},
-        OverwriteCase{"JO62", 2, 0, 0, "ab", "JOab", "tbMyLoc"},
-        OverwriteCase{"JO62QM48AB", 4, 0, 0, "X", "JO62XM48AB", "tbFremdLoc"},  // full field still takes it
-        OverwriteCase{"JO62QM48AB", 10, 0, 0, "X", "JO62QM48AB", "tbFremdLoc"}, // but not at the end
-        OverwriteCase{"123456", 1, 1, 3, "9", "1956", "tbMyLg"},     // Delete removes the selection
-        OverwriteCase{"51 30", 0, 0, 2, "°", "51°30", "tbMyLg"},     // Right collapses it to its right end
-        OverwriteCase{"ä1", 0, 0, 0, "ü", "üä1", "tbMyLg"}));        // letters with diacritics insert
+        OverwriteCase{"DigitBeforeDigit", "51", 0, 0, 0, "5", "51", "tbMyLg"},
+        OverwriteCase{"DigitInTheMiddle", "51", 1, 0, 0, "5", "55", "tbMyLg"},
+        OverwriteCase{"DigitAtTheEnd", "51", 2, 0, 0, "5", "515", "tbMyLg"},
+        OverwriteCase{"DegreeStepsOverTheBlank", "51 30", 2, 0, 0, "°", "51 °0", "tbMyLg"},
+        OverwriteCase{"MinuteSign", "51 30", 2, 0, 0, "'", "51 '0", "tbMyBr"},
+        OverwriteCase{"SecondSign", "51 30", 2, 0, 0, "\"", "51 \"0", "tbMyBr"},
+        OverwriteCase{"SeparatorAtTheEnd", "51", 2, 0, 0, "°", "51°", "tbMyLg"},
+        OverwriteCase{"CommaInserts", "12,5", 2, 0, 0, ",", "12,,5", "tbMyLg"},
+        OverwriteCase{"MinusBlankPointInsert", "12,5", 0, 0, 0, "- .", "- .12,5", "tbMyLg"},
+        OverwriteCase{"CapitalsReplaceSmall", "jo62", 0, 0, 0, "JN", "JN62", "tbMyLoc"},
+        OverwriteCase{"SmallLettersReplace", "JO62", 2, 0, 0, "ab", "JOab", "tbMyLoc"},
+        OverwriteCase{"FullLocatorTakesALetter", "JO62QM48AB", 4, 0, 0, "X", "JO62XM48AB", "tbFremdLoc"},
+        OverwriteCase{"FullLocatorAtTheEnd", "JO62QM48AB", 10, 0, 0, "X", "JO62QM48AB", "tbFremdLoc"},
+        OverwriteCase{"DeleteRemovesTheSelection", "123456", 1, 1, 3, "9", "1956", "tbMyLg"},
+        OverwriteCase{"RightCollapsesTheSelection", "51 30", 0, 0, 2, "°", "51°30", "tbMyLg"},
+        OverwriteCase{"DiacriticsInsert", "ä1", 0, 0, 0, "ü", "üä1", "tbMyLg"}),
+    [](const ::testing::TestParamInfo<OverwriteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrmMainCommands, InsertModeInsertsAndFullLocatorRejectsMore)
 {

@@ -61,6 +61,12 @@ TEST_F(Startup, GpsOnFillsTheTrimmedHomeLocatorOnlyAtStartUp)
 }
 
 struct GpsCase { const char* stored; bool timerOn; };
+void PrintTo(const GpsCase& c, std::ostream* os) { *os << '"' << c.stored << '"'; }
+std::string GpsCaseName(const ::testing::TestParamInfo<GpsCase>& info)
+{
+    const char* names[] = {"GpsAus", "GpsAn", "LowerCaseGpsAus", "Empty"};
+    return names[info.index];
+}
 class StartupGps : public Startup, public ::testing::WithParamInterface<GpsCase> {};
 
 TEST_P(StartupGps, OnlyTheExactGpsAusTextLeavesTheTimerOff)
@@ -74,7 +80,8 @@ TEST_P(StartupGps, OnlyTheExactGpsAusTextLeavesTheTimerOff)
 
 INSTANTIATE_TEST_SUITE_P(Table, StartupGps,
                          ::testing::Values(GpsCase{"GPS aus", false}, GpsCase{"GPS an", true},
-                                           GpsCase{"gps aus", true}, GpsCase{"", true}));
+                                           GpsCase{"gps aus", true}, GpsCase{"", true}),
+                         GpsCaseName);
 
 TEST_F(Startup, RadiusIndexMinusOneLeavesTheBoxEmptyAndOutOfRangeKeepsTheDefault)
 {
