@@ -2,6 +2,7 @@
 
 #include "ui/FrmMain.h"
 #include "ui/FrmMainGps.h"
+#include "ui/HelpAndOptionsCommands.h"
 
 namespace pw {
 
@@ -10,6 +11,7 @@ void ConnectWindowRoutines(FrmMain& window)
     // One line per window or subsystem, for example ConnectGps(window) or
     // window.connectCommand(FrmMain::Command::Info, [&window] { ShowAbout(window); }).
     ConnectGps(window);
+    ConnectHelpAndOptions(window);  // after the GPS wiring: the options share its serial port
 }
 
 } // namespace pw

@@ -1,0 +1,372 @@
+#include "ui/FrmOptions.h"
+
+#include "calculation/MainView.h"
+#include "geodesy/NumberRules.h"
+#include "platform/SerialPort.h"
+#include "platform/SettingsStore.h"
+#include "settings/AppSettings.h"
+#include "settings/ProgramTexts.h"
+#include "settings/Settings.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace pw {
+
+namespace {
+
+constexpr int ClientWidth = 4656;   // twips
+constexpr int ClientHeight = 4128;
+constexpr int DialogOffsetLeft = 700;  // twips right of the main window's stored left edge
+constexpr int DialogOffsetTop = 600;
+constexpr int HomeLocatorLength = 10;
+constexpr int MinIntervalSeconds = 10;
+constexpr int MaxIntervalSeconds = 65;
+constexpr int MsPerSecond = 1000;
+
+const QString Caption = QStringLiteral("Grundeinstellungen Peilwerk");
+const QString LineSettingsTail = QStringLiteral(",N,8,1");
+const QString PortPrefix = QStringLiteral("Com");
+const QString ClearedCaption = QStringLiteral("Peilwerk ");
+
+// Combo2: the baud rates, then the empty text. Index 2 (4800) stands for every other rate.
+const QStringList BaudRates{QStringLiteral("1200"),  QStringLiteral("2400"),
+                            QStringLiteral("4800"),  QStringLiteral("9600"),
+                            QStringLiteral("19200"), QStringLiteral("38400"),
+                            QStringLiteral("57600"), QStringLiteral("115200"), QString()};
+constexpr int DefaultBaudIndex = 2;
+
+// Combo3: seconds between two polls (no 55).
+const QList<int> Intervals{10, 15, 20, 25, 30, 35, 40, 45, 50, 60};
+
+} // namespace
+
+FrmOptions::FrmOptions(Context context, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ctx_(context)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(Caption);
+    setModal(true);
+    if (owner)
+        setFont(owner->font());
+    createControls();
+    Load();
+}
+
+QRect FrmOptions::twipsRect(int left, int top, int width, int height) const
+{
+    const double dx = logicalDpiX();
+    const double dy = logicalDpiY();
+    return {TwipsToPixels(left, dx), TwipsToPixels(top, dy), TwipsToPixels(width, dx),
+            TwipsToPixels(height, dy)};
+}
+
+namespace {
+
+// A caption that the system font makes wider than its place may use the free room to the
+// right inside its frame, so that no letter is cut off.
+void fitWidth(QWidget* w)
+{
+    const int room = w->parentWidget()->width() - w->x() - 2;
+    const int wanted = std::min(w->sizeHint().width(), room);
+    if (wanted > w->width())
+        w->resize(wanted, w->height());
+}
+
+} // namespace
+
+void FrmOptions::createControls()
+{
+    setFixedSize(twipsRect(0, 0, ClientWidth, ClientHeight).size());
+    QFont bold = font();
+    bold.setBold(true);
+
+    auto label = [this](QWidget* parent, const char* name, const QString& text, QRect rect,
+                        Qt::Alignment align) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(rect);
+        l->setAlignment(align | Qt::AlignVCenter);
+        return l;
+    };
+    auto combo = [this](const char* name, const QString& tip, QRect rect) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);  // typed text is taken as it is, not listed
+        c->setToolTip(tip);
+        c->setGeometry(rect);
+        return c;
+    };
+    auto frame = [this, &bold](const char* name, const QString& title, QRect rect) {
+        auto* g = new QGroupBox(title, this);
+        g->setObjectName(QString::fromLatin1(name));
+        g->setGeometry(rect);
+        g->setFont(bold);
+        return g;
+    };
+    auto option = [this](QWidget* parent, const char* name, int index, const QString& text,
+                         const QString& tip, QRect rect) {
+        auto* o = new QRadioButton(text, parent);
+        o->setObjectName(QString::fromLatin1(name));
+        if (index >= 0)
+            o->setProperty("index", index);
+        o->setToolTip(tip);
+        o->setFont(font());
+        o->setGeometry(rect);
+        fitWidth(o);
+        return o;
+    };
+
+    auto* label1 = label(this, "Label1", QStringLiteral("Daten vom GPS-Empfänger im NMEA 0183-Protokoll"),
+                         twipsRect(210, 60, 4215, 210), Qt::AlignHCenter);
+    label1->setFont(bold);
+    auto* label4 = label(this, "Label4", QStringLiteral("all&e"), twipsRect(1020, 480, 435, 255),
+                         Qt::AlignRight);
+    combo3_ = combo("Combo3", QStringLiteral(" GPS-Dateninterval "), twipsRect(1680, 420, 972, 288));
+    label(this, "Label5", QStringLiteral("Sekunden"), twipsRect(2760, 480, 915, 255), Qt::AlignLeft);
+    auto* label2 = label(this, "Label2", QStringLiteral("&Schnittstelle:"),
+                         twipsRect(480, 1020, 1035, 255), Qt::AlignRight);
+    combo1_ = combo("Combo1", QStringLiteral(" Com1...Com29 "), twipsRect(1680, 960, 972, 288));
+    auto* label3 = label(this, "Label3", QStringLiteral("&Baudrate:"),
+                         twipsRect(2640, 1020, 855, 255), Qt::AlignRight);
+    combo2_ = combo("Combo2", QStringLiteral(" Bit pro Sekunde "), twipsRect(3540, 960, 915, 315));
+    label4->setBuddy(combo3_);
+    label2->setBuddy(combo1_);
+    label3->setBuddy(combo2_);
+
+    // Line2 grey over Line1 white: an engraved rule across the dialog.
+    const struct {
+        const char* name;
+        int y;
+        QPalette::ColorRole role;
+    } rules[] = {{"Line2", 1370, QPalette::Mid}, {"Line1", 1380, QPalette::Light}};
+    for (const auto& r : rules) {
+        auto* line = new QFrame(this);
+        line->setObjectName(QString::fromLatin1(r.name));
+        QRect rect = twipsRect(0, r.y, 4680, 15);
+        rect.setHeight(1);
+        line->setGeometry(rect);
+        line->setAutoFillBackground(true);
+        QPalette p = line->palette();
+        p.setColor(QPalette::Window, palette().color(r.role));
+        line->setPalette(p);
+    }
+
+    auto* frame1 = frame("Frame1", QStringLiteral("GPS-Empfang"), twipsRect(180, 1560, 1335, 1815));
+    option1_[0] = option(frame1, "Option1", 0, QStringLiteral("&Ein"),
+                         QStringLiteral(" GPS-Empfänger übermittelt Daten "), twipsRect(240, 240, 855, 315));
+    option1_[1] = option(frame1, "Option1", 1, QStringLiteral("A&us"),
+                         QStringLiteral(" GPS-Empfänger nicht aktiv "), twipsRect(240, 840, 795, 255));
+    check1_ = new QCheckBox(QStringLiteral("GPS-&Zeit"), frame1);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setToolTip(QStringLiteral(" GPS-Zeit (Min/Sek) übernehmen "));
+    check1_->setFont(font());
+    check1_->setGeometry(twipsRect(240, 1380, 975, 315));
+    fitWidth(check1_);
+
+    auto* frame2 = frame("Frame2", QStringLiteral("Graddarstellung"), twipsRect(1680, 1560, 2775, 615));
+    option3_ = option(frame2, "Option3", -1, QStringLiteral("&Grd/Min/Sek"),
+                      QStringLiteral(" in Grad, Minuten u. Sekunden "), twipsRect(240, 240, 1275, 255));
+    option4_ = option(frame2, "Option4", -1, QStringLiteral("&Dezimal"),
+                      QStringLiteral(" Dezimal mit Komma "), twipsRect(1620, 240, 1035, 255));
+
+    auto* frame3 = frame("Frame3", QStringLiteral("Locatordarstellung"), twipsRect(1680, 2280, 2775, 615));
+    option2_[0] = option(frame3, "Option2", 0, QStringLiteral("&6 st."), QStringLiteral(" normal "),
+                         twipsRect(240, 240, 1215, 255));
+    option2_[1] = option(frame3, "Option2", 1, QStringLiteral("&10 st."),
+                         QStringLiteral(" hohe Genauigkeit "), twipsRect(1620, 240, 1035, 255));
+
+    auto* label6 = label(this, "Label6", QStringLiteral("My &Home - Loc:"),
+                         twipsRect(1740, 3120, 1275, 255), Qt::AlignRight);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setMaxLength(HomeLocatorLength);
+    text1_->setToolTip(QStringLiteral(" Eigener Locator/Vorgabe  "));
+    text1_->setGeometry(twipsRect(3120, 3060, 1335, 315));
+    label6->setBuddy(text1_);
+
+    command2_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setToolTip(QStringLiteral(" Einstellungen bleiben unverändert "));
+    command2_->setGeometry(twipsRect(1680, 3540, 1335, 495));
+    command2_->setAutoDefault(false);
+    connect(command2_, &QPushButton::clicked, this, &QDialog::reject);  // Escape as well
+
+    command1_ = new QPushButton(QStringLiteral("&OK"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setToolTip(QStringLiteral(" Änderungen werden übernommen "));
+    command1_->setGeometry(twipsRect(3120, 3540, 1335, 495));
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &FrmOptions::Apply);
+
+    // The focus order; the dialog opens on "&Abbrechen".
+    const QList<QWidget*> order{command2_,   command1_,   combo3_, combo1_,     combo2_,
+                                option1_[0], option1_[1], check1_, option3_,    option4_,
+                                option2_[0], option2_[1], text1_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    command2_->setFocus();
+}
+
+void FrmOptions::Load()
+{
+    const AppSettings& s = ctx_.settings;
+    // Placed from the main window's stored position, not its present one.
+    const double left = ReadWindowTwips(ctx_.store, QStringLiteral("MainLeft")) + DialogOffsetLeft;
+    const double top = ReadWindowTwips(ctx_.store, QStringLiteral("MainTop")) + DialogOffsetTop;
+    move(TwipsToPixels(left, logicalDpiX()), TwipsToPixels(top, logicalDpiY()));
+
+    text1_->setText(s.MyHomeLoc);
+
+    combo2_->addItems(BaudRates);
+    const int64_t baud = RoundHalfEven(LeadingNumber(s.ComSettings));
+    const qsizetype baudIndex = BaudRates.indexOf(QString::number(baud));
+    combo2_->setCurrentIndex(baudIndex >= 0 ? static_cast<int>(baudIndex) : DefaultBaudIndex);
+
+    for (int seconds : Intervals)
+        combo3_->addItem(QString::number(seconds));
+    const qsizetype intervalIndex = Intervals.indexOf(s.GPSInterval);
+    if (intervalIndex >= 0) {
+        combo3_->setCurrentIndex(static_cast<int>(intervalIndex));
+    } else {
+        combo3_->addItem(QString::number(s.GPSInterval));
+        combo3_->setCurrentIndex(combo3_->count() - 1);
+    }
+
+    option1_[s.GPSStatus == GpsOn ? 0 : 1]->setChecked(true);
+    (s.GradDezimal ? option4_ : option3_)->setChecked(true);
+    check1_->setChecked(s.GPSZeit);
+    option2_[s.Loc10st ? 1 : 0]->setChecked(true);
+
+    FillComPortList();
+}
+
+void FrmOptions::FillComPortList()
+{
+    RuntimeValues& v = ctx_.values;
+    SerialPort& port = ctx_.port;
+    ctx_.view.setBusyCursor(true);
+    const int16_t saved = v.ComPortNumber;
+    combo1_->clear();
+    int failures = 0;
+    int code = 0;
+    int number = 0;
+
+    // Records a failure; true when it is the one that ends the probe.
+    auto failed = [&](const SerialError& e) {
+        if (!e.failed())
+            return false;
+        code = e.number;
+        if (code == serial_errors::PortAlreadyOpen)
+            v.BusyComPort = static_cast<int16_t>(number);
+        return ++failures >= MaxProbeFailures;
+    };
+    auto addEntry = [&] {
+        combo1_->addItem(PortPrefix + QString::number(number));
+        combo1_->setItemData(combo1_->count() - 1, port.deviceDescription(number), Qt::ToolTipRole);
+    };
+
+    // The passes over ports 1 to 29; true when a failure ended the probe early.
+    const bool stopped = [&] {
+        for (number = 1; number <= HighestPort; ++number) {
+            code = 0;
+            if (failed(port.setPortNumber(number)) || failed(port.open()))
+                return true;
+            if (code == serial_errors::PortAlreadyOpen) {
+                addEntry();  // in use: listed, never chosen
+            } else if (code != serial_errors::InvalidPortNumber &&
+                       code != serial_errors::DeviceNotOpen) {
+                addEntry();
+                if (failed(port.close()))
+                    return true;
+                combo1_->setCurrentIndex(combo1_->count() - 1);
+                v.ComPortNumber = static_cast<int16_t>(number);
+            }
+        }
+        return false;
+    }();
+
+    if (stopped) {
+        if (v.ComPortNumber != saved)
+            v.ComPortNumber = saved;
+    } else {
+        // A saved port above every usable one falls back to the highest usable port.
+        if (saved <= v.ComPortNumber)
+            v.ComPortNumber = saved;
+        if (combo1_->count() > 0)
+            combo1_->setCurrentIndex(combo1_->count() - 1);
+    }
+    ctx_.view.setBusyCursor(false);
+}
+
+void FrmOptions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        Activate();
+    }
+}
+
+void FrmOptions::Activate()
+{
+    combo1_->setEditText(ctx_.settings.ComPort);
+    combo2_->setEditText(GeneralNumber(LeadingNumber(ctx_.settings.ComSettings)));
+}
+
+void FrmOptions::Apply()
+{
+    AppSettings& s = ctx_.settings;
+    MainView& view = ctx_.view;
+
+    s.ComPort = combo1_->currentText();
+    ctx_.values.ComPortNumber = PortNumberFromName(s.ComPort);
+    s.ComSettings = combo2_->currentText() + LineSettingsTail;
+
+    const int64_t seconds = std::clamp<int64_t>(RoundHalfEven(LeadingNumber(combo3_->currentText())),
+                                                MinIntervalSeconds, MaxIntervalSeconds);
+    s.GPSInterval = static_cast<int32_t>(seconds);
+    view.setTimerInterval(s.GPSInterval * MsPerSecond);
+
+    s.MyHomeLoc = text1_->text().toUpper();
+
+    if (option1_[0]->isChecked()) {
+        s.GPSStatus = GpsOn;
+        view.setTimerEnabled(true);
+    } else {
+        s.GPSStatus = GpsOff;
+        view.setTimerEnabled(false);
+        if (ctx_.port.isOpen())
+            ctx_.port.close();
+        view.setInfoText(QString());
+        view.setCaption(ClearedCaption);
+    }
+
+    const bool wasDecimal = s.GradDezimal;
+    const bool wasLong = s.Loc10st;
+    s.GradDezimal = option4_->isChecked();
+    s.GPSZeit = check1_->checkState() == Qt::Checked;
+    s.Loc10st = option2_[1]->isChecked();
+    if (s.GradDezimal != wasDecimal || s.Loc10st != wasLong) {
+        // Coordinates in the old form would be read wrongly; the locators keep their text.
+        for (Field f : {Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr})
+            view.setText(f, QString());
+    }
+
+    ctx_.store.write(SettingsSection, QStringLiteral("MyHomeLoc"), s.MyHomeLoc);
+    accept();
+}
+
+} // namespace pw

@@ -1,0 +1,440 @@
+// The options dialog driven for real: load, activation, Apply, Cancel and the port probe.
+#include "FakeSerialPort.h"
+#include "settings/AppSettings.h"
+#include "settings/ProgramTexts.h"
+#include "support/FakeMainView.h"
+#include "support/FakeStore.h"
+#include "ui/FrmOptions.h"
+#include "ui/OptionsCommand.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace pw {
+namespace {
+
+using test::FakeSerialPort;
+using Port = FakeSerialPort::Port;
+
+QStringList items(const QComboBox& c)
+{
+    QStringList list;
+    for (int i = 0; i < c.count(); ++i)
+        list << c.itemText(i);
+    return list;
+}
+
+// Picks one of a control array by its index property.
+template <typename T>
+T* member(const QWidget& dialog, const char* name, int index = -1)
+{
+    for (T* w : dialog.findChildren<T*>(QString::fromLatin1(name)))
+        if (index < 0 || w->property("index").toInt() == index)
+            return w;
+    return nullptr;
+}
+
+class OptionsTest : public ::testing::Test {
+protected:
+    OptionsTest()
+    {
+        values.ComPortNumber = 1;
+        port.ports = {{1, Port::Free}, {2, Port::Free}};
+    }
+    FrmOptions::Context context() { return {settings, values, store, port, view}; }
+    // Loads the dialog and shows it, as the command does, so its activation runs.
+    std::unique_ptr<FrmOptions> open()
+    {
+        auto d = std::make_unique<FrmOptions>(context());
+        d->show();
+        return d;
+    }
+    QComboBox* combo(FrmOptions& d, const char* name) { return member<QComboBox>(d, name); }
+
+    AppSettings settings;
+    RuntimeValues values;
+    test::FakeStore store;
+    FakeSerialPort port;
+    test::FakeMainView view;
+};
+
+TEST_F(OptionsTest, EveryControlWithItsCaptionToolTipAndKind)
+{
+    auto d = open();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Grundeinstellungen Peilwerk"));
+    EXPECT_EQ(d->size(), QSize(TwipsToPixels(4656, d->logicalDpiX()), TwipsToPixels(4128, d->logicalDpiY())));
+
+    const struct {
+        const char* name;
+        int index;
+        QString text, tip;
+    } controls[] = {
+        {"Label1", -1, QStringLiteral("Daten vom GPS-Empfänger im NMEA 0183-Protokoll"), {}},
+        {"Label4", -1, QStringLiteral("all&e"), {}},
+        {"Label5", -1, QStringLiteral("Sekunden"), {}},
+        {"Label2", -1, QStringLiteral("&Schnittstelle:"), {}},
+        {"Label3", -1, QStringLiteral("&Baudrate:"), {}},
+        {"Label6", -1, QStringLiteral("My &Home - Loc:"), {}},
+        {"Option1", 0, QStringLiteral("&Ein"), QStringLiteral(" GPS-Empfänger übermittelt Daten ")},
+        {"Option1", 1, QStringLiteral("A&us"), QStringLiteral(" GPS-Empfänger nicht aktiv ")},
+        {"Check1", -1, QStringLiteral("GPS-&Zeit"), QStringLiteral(" GPS-Zeit (Min/Sek) übernehmen ")},
+        {"Option3", -1, QStringLiteral("&Grd/Min/Sek"), QStringLiteral(" in Grad, Minuten u. Sekunden ")},
+        {"Option4", -1, QStringLiteral("&Dezimal"), QStringLiteral(" Dezimal mit Komma ")},
+        {"Option2", 0, QStringLiteral("&6 st."), QStringLiteral(" normal ")},
+        {"Option2", 1, QStringLiteral("&10 st."), QStringLiteral(" hohe Genauigkeit ")},
+        {"Command2", -1, QStringLiteral("&Abbrechen"), QStringLiteral(" Einstellungen bleiben unverändert ")},
+        {"Command1", -1, QStringLiteral("&OK"), QStringLiteral(" Änderungen werden übernommen ")},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name + std::to_string(c.index));
+        if (auto* l = member<QLabel>(*d, c.name)) {
+            EXPECT_EQ(l->text(), c.text);
+        } else if (auto* b = member<QAbstractButton>(*d, c.name, c.index)) {
+            EXPECT_EQ(b->text(), c.text);
+            EXPECT_EQ(b->toolTip(), c.tip);
+        } else {
+            ADD_FAILURE() << "missing control";
+        }
+    }
+    const struct {
+        const char* name;
+        QString tip;
+    } tips[] = {{"Combo3", QStringLiteral(" GPS-Dateninterval ")},
+                {"Combo1", QStringLiteral(" Com1...Com29 ")},
+                {"Combo2", QStringLiteral(" Bit pro Sekunde ")},
+                {"Text1", QStringLiteral(" Eigener Locator/Vorgabe  ")}};
+    for (const auto& t : tips) {
+        auto* w = d->findChild<QWidget*>(QString::fromLatin1(t.name));
+        ASSERT_NE(w, nullptr) << t.name;
+        EXPECT_EQ(w->toolTip(), t.tip) << t.name;
+    }
+    for (const char* frame : {"Frame1", "Frame2", "Frame3"})
+        EXPECT_TRUE(member<QGroupBox>(*d, frame)->font().bold()) << frame;
+    EXPECT_EQ(member<QGroupBox>(*d, "Frame1")->title(), QStringLiteral("GPS-Empfang"));
+    EXPECT_EQ(member<QGroupBox>(*d, "Frame2")->title(), QStringLiteral("Graddarstellung"));
+    EXPECT_EQ(member<QGroupBox>(*d, "Frame3")->title(), QStringLiteral("Locatordarstellung"));
+
+    // Access keys of labels lead to the control after them.
+    EXPECT_EQ(member<QLabel>(*d, "Label4")->buddy(), combo(*d, "Combo3"));
+    EXPECT_EQ(member<QLabel>(*d, "Label2")->buddy(), combo(*d, "Combo1"));
+    EXPECT_EQ(member<QLabel>(*d, "Label3")->buddy(), combo(*d, "Combo2"));
+    EXPECT_EQ(member<QLabel>(*d, "Label6")->buddy(), d->findChild<QLineEdit*>(QStringLiteral("Text1")));
+
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Text1"))->maxLength(), 10);
+    EXPECT_TRUE(member<QPushButton>(*d, "Command1")->isDefault());
+    for (const char* c : {"Combo1", "Combo2", "Combo3"})
+        EXPECT_TRUE(combo(*d, c)->isEditable()) << c;
+    EXPECT_EQ(d->focusWidget(), member<QPushButton>(*d, "Command2"));
+    EXPECT_EQ(items(*combo(*d, "Combo2")),
+              (QStringList{"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", ""}));
+}
+
+TEST_F(OptionsTest, LoadsAnEmptyStoreWithTheDefaults)
+{
+    port.ports = {{3, Port::Free}};
+    auto d = open();
+    EXPECT_EQ(d->pos(), QPoint(TwipsToPixels(1700, d->logicalDpiX()), TwipsToPixels(1600, d->logicalDpiY())));
+    EXPECT_TRUE(member<QRadioButton>(*d, "Option1", 1)->isChecked());
+    EXPECT_TRUE(member<QRadioButton>(*d, "Option3")->isChecked());
+    EXPECT_TRUE(member<QRadioButton>(*d, "Option2", 0)->isChecked());
+    EXPECT_FALSE(member<QCheckBox>(*d, "Check1")->isChecked());
+    EXPECT_EQ(items(*combo(*d, "Combo3")),
+              (QStringList{"10", "15", "20", "25", "30", "35", "40", "45", "50", "60"}));
+    EXPECT_EQ(combo(*d, "Combo3")->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(combo(*d, "Combo2")->currentIndex(), 2);
+    EXPECT_EQ(combo(*d, "Combo2")->currentText(), QStringLiteral("4800"));
+    EXPECT_EQ(items(*combo(*d, "Combo1")), QStringList{"Com3"});
+    EXPECT_EQ(combo(*d, "Combo1")->currentText(), QStringLiteral("Com1")) << "whatever the probe found";
+    EXPECT_TRUE(d->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+}
+
+TEST_F(OptionsTest, LoadsStoredValues)
+{
+    settings.GPSStatus = GpsOn;
+    settings.GradDezimal = true;
+    settings.GPSZeit = true;
+    settings.Loc10st = true;
+    settings.ComSettings = QStringLiteral("4000,N,8,1");
+    settings.ComPort = QStringLiteral("COM12");
+    settings.MyHomeLoc = QStringLiteral("JO31NF");
+    store.set(QStringLiteral("MainLeft"), QStringLiteral("2000"));
+    store.set(QStringLiteral("MainTop"), QStringLiteral("3000"));
+    const struct {
+        int seconds;
+        QStringList tail;
+        QString text;
+    } intervals[] = {{45, {"50", "60"}, "45"}, {55, {"60", "55"}, "55"}, {65, {"60", "65"}, "65"}};
+    for (const auto& i : intervals) {
+        SCOPED_TRACE(i.seconds);
+        settings.GPSInterval = i.seconds;
+        auto d = open();
+        EXPECT_EQ(d->pos(), QPoint(TwipsToPixels(2700, d->logicalDpiX()), TwipsToPixels(3600, d->logicalDpiY())));
+        EXPECT_TRUE(member<QRadioButton>(*d, "Option1", 0)->isChecked());
+        EXPECT_TRUE(member<QRadioButton>(*d, "Option4")->isChecked());
+        EXPECT_TRUE(member<QRadioButton>(*d, "Option2", 1)->isChecked());
+        EXPECT_TRUE(member<QCheckBox>(*d, "Check1")->isChecked());
+        EXPECT_EQ(items(*combo(*d, "Combo3")).mid(combo(*d, "Combo3")->count() - 2), i.tail);
+        EXPECT_EQ(combo(*d, "Combo3")->currentText(), i.text);
+        // A rate off the list selects 4800; the activation then shows the stored rate.
+        EXPECT_EQ(combo(*d, "Combo2")->currentIndex(), 2);
+        EXPECT_EQ(combo(*d, "Combo2")->currentText(), QStringLiteral("4000"));
+        EXPECT_EQ(combo(*d, "Combo1")->currentText(), QStringLiteral("COM12"));
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("JO31NF"));
+    }
+}
+
+TEST_F(OptionsTest, EmptyBaudRateRoundTrips)
+{
+    auto d = open();
+    combo(*d, "Combo2")->setCurrentIndex(8);
+    d->Apply();
+    EXPECT_EQ(settings.ComSettings, QStringLiteral(",N,8,1"));
+    auto again = open();
+    EXPECT_EQ(combo(*again, "Combo2")->currentIndex(), 2);
+    EXPECT_EQ(combo(*again, "Combo2")->currentText(), QStringLiteral("0"));
+}
+
+TEST_F(OptionsTest, ApplyTakesTypedTextsAsTheyCome)
+{
+    const struct {
+        QString port, baud, interval, home;
+        QString comPort;
+        int16_t number;
+        QString comSettings;
+        int seconds;
+        QString homeStored;
+    } cases[] = {
+        {"COM12", "9600", "5", "jo31nf", "COM12", 12, "9600,N,8,1", 10, "JO31NF"},
+        {"Com3", "", "100", "", "Com3", 3, ",N,8,1", 65, ""},
+        {"Com2", "abc", "55", " ab cd ", "Com2", 2, "abc,N,8,1", 55, " AB CD "},
+        {"7", "4800", "zehn", "äöü?%", "7", 0, "4800,N,8,1", 10, "ÄÖÜ?%"},
+        {"", "4800", "12,5", "JO", "", 0, "4800,N,8,1", 12, "JO"},
+        {"Com1", "4800", "99999999999999999999", "x", "Com1", 1, "4800,N,8,1", 65, "X"},
+        {"Com1", "4800", "-3", "x", "Com1", 1, "4800,N,8,1", 10, "X"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port.toStdString() + "/" + c.interval.toStdString());
+        auto d = open();
+        combo(*d, "Combo1")->setEditText(c.port);
+        combo(*d, "Combo2")->setEditText(c.baud);
+        combo(*d, "Combo3")->setEditText(c.interval);
+        d->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(c.home);
+        QTest::mouseClick(member<QPushButton>(*d, "Command1"), Qt::LeftButton);
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(settings.ComPort, c.comPort);
+        EXPECT_EQ(values.ComPortNumber, c.number);
+        EXPECT_EQ(settings.ComSettings, c.comSettings);
+        EXPECT_EQ(settings.GPSInterval, c.seconds);
+        EXPECT_EQ(view.timerMs, c.seconds * 1000);
+        EXPECT_EQ(settings.MyHomeLoc, c.homeStored);
+        EXPECT_EQ(store.get(QStringLiteral("MyHomeLoc")), c.homeStored);
+        // Only the home locator goes to the store at once.
+        EXPECT_EQ(store.values.size(), 1);
+    }
+}
+
+TEST_F(OptionsTest, SwitchingGpsOnAndOff)
+{
+    settings.GPSStatus = GpsOn;
+    view.timerOn = false;
+    {
+        auto d = open();
+        member<QRadioButton>(*d, "Option1", 1)->setChecked(true);
+        port.holdOpen();
+        view.info = QStringLiteral("GPS - Antennenhöhe: 545,4 m ü. NN (8)");
+        d->Apply();
+    }
+    EXPECT_EQ(settings.GPSStatus, QStringLiteral("GPS aus"));
+    EXPECT_FALSE(view.timerOn);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(view.info, QString());
+    EXPECT_EQ(view.windowCaption, QStringLiteral("Peilwerk "));
+
+    view.windowCaption = QStringLiteral("Peilwerk");
+    {
+        auto d = open();
+        member<QRadioButton>(*d, "Option1", 0)->setChecked(true);
+        d->Apply();
+    }
+    EXPECT_EQ(settings.GPSStatus, QStringLiteral("GPS an"));
+    EXPECT_TRUE(view.timerOn);
+    EXPECT_EQ(view.windowCaption, QStringLiteral("Peilwerk"));
+}
+
+TEST_F(OptionsTest, ChangedDegreeFormOrLocatorLengthEmptiesTheCoordinates)
+{
+    const struct {
+        const char* what;
+        const char* option;
+        int index;
+        bool emptied;
+    } cases[] = {{"decimal", "Option4", -1, true},
+                 {"10 characters", "Option2", 1, true},
+                 {"no change", "Option3", -1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings = AppSettings{};
+        for (Field f : {Field::MyLoc, Field::MyLg, Field::MyBr, Field::FremdLoc, Field::FremdLg, Field::FremdBr})
+            view.set(f, QStringLiteral("x"));
+        view.writes.clear();
+        auto d = open();
+        member<QRadioButton>(*d, c.option, c.index)->setChecked(true);
+        member<QCheckBox>(*d, "Check1")->setChecked(true);
+        d->Apply();
+        EXPECT_TRUE(settings.GPSZeit);
+        if (c.emptied) {
+            EXPECT_EQ(view.writes, (QList<Field>{Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr}));
+            EXPECT_EQ(view.text(Field::MyLg), QString());
+        } else {
+            EXPECT_TRUE(view.writes.isEmpty());
+        }
+        EXPECT_EQ(view.text(Field::MyLoc), QStringLiteral("x"));
+        EXPECT_EQ(view.text(Field::FremdLoc), QStringLiteral("x"));
+    }
+}
+
+TEST_F(OptionsTest, CancelAndEscapeChangeNothing)
+{
+    for (const char* how : {"button", "Escape"}) {
+        SCOPED_TRACE(how);
+        const AppSettings before = settings;
+        auto d = open();
+        member<QRadioButton>(*d, "Option1", 0)->setChecked(true);
+        member<QRadioButton>(*d, "Option4")->setChecked(true);
+        combo(*d, "Combo3")->setEditText(QStringLiteral("15"));
+        d->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("JO31"));
+        if (std::string(how) == "button")
+            QTest::mouseClick(member<QPushButton>(*d, "Command2"), Qt::LeftButton);
+        else
+            QTest::keyClick(d.get(), Qt::Key_Escape);
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(settings.GPSStatus, before.GPSStatus);
+        EXPECT_EQ(settings.GradDezimal, before.GradDezimal);
+        EXPECT_EQ(settings.GPSInterval, before.GPSInterval);
+        EXPECT_EQ(settings.MyHomeLoc, before.MyHomeLoc);
+        EXPECT_TRUE(store.values.isEmpty());
+        EXPECT_EQ(view.timerMs, 0);
+    }
+}
+
+TEST_F(OptionsTest, ProbeListsFreeAndBusyPortsAndNamesTheirDevices)
+{
+    port.ports = {{1, Port::Free}, {2, Port::Free}, {4, Port::Busy}, {6, Port::Failing},
+                  {9, Port::Missing}};
+    values.ComPortNumber = 5;
+    auto d = open();
+    QComboBox* c1 = combo(*d, "Combo1");
+    EXPECT_EQ(items(*c1), (QStringList{"Com1", "Com2", "Com4", "Com6"}));
+    EXPECT_EQ(c1->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("/dev/fake2 (Empfänger 2)"));
+    EXPECT_EQ(values.BusyComPort, 4);
+    EXPECT_EQ(c1->currentIndex(), 3) << "the last entry";
+    // The saved port 5 lies above the highest port that answered as usable (6 failed with
+    // another error, which counts as usable): it stays.
+    EXPECT_EQ(values.ComPortNumber, 5);
+    EXPECT_EQ(port.closed, (QList<int>{1, 2}));
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.number, 29) << "left on the last port tried";
+    EXPECT_FALSE(view.busy);
+}
+
+TEST_F(OptionsTest, SavedPortAboveEveryUsablePortFallsBack)
+{
+    const struct {
+        QMap<int, Port> ports;
+        int16_t after;
+    } cases[] = {{{{1, Port::Free}, {2, Port::Free}}, 2},
+                 {{{1, Port::Free}, {2, Port::Free}, {7, Port::Free}}, 5},
+                 {{}, 5}};  // nothing usable: the saved number stays
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        port.ports = c.ports;
+        values.ComPortNumber = 5;
+        auto d = open();
+        d->reject();  // also when the user cancels
+        EXPECT_EQ(values.ComPortNumber, c.after);
+    }
+}
+
+TEST_F(OptionsTest, ProbeStopsAtTheFortiethFailure)
+{
+    // A port left open makes every pass fail twice: setting the number and opening.
+    port.holdOpen();
+    values.ComPortNumber = 3;
+    auto d = open();
+    QComboBox* c1 = combo(*d, "Combo1");
+    EXPECT_EQ(c1->count(), 19) << "ports 1 to 19 listed as busy, pass 20 stopped";
+    EXPECT_EQ(values.BusyComPort, 20);
+    EXPECT_EQ(values.ComPortNumber, 3);
+    EXPECT_EQ(port.number, 1) << "the number never changed";
+    EXPECT_FALSE(view.busy);
+}
+
+// The command around the dialog.
+class OptionsCommandTest : public OptionsTest {
+protected:
+    void run(const std::function<void(FrmOptions&)>& inDialog)
+    {
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<FrmOptions*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            timerInside = view.timerOn;
+            inDialog(*d);
+        });
+        QTimer::singleShot(3000, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->done(-1);
+        });
+        RunOptionsCommand({context(), &mainWindow, [this] {
+                               view.lockInputs();
+                               ++polls;
+                           }});
+    }
+    QWidget mainWindow;
+    bool timerInside = true;
+    int polls = 0;
+};
+
+TEST_F(OptionsCommandTest, CancelWithGpsOnResumesPollingAtOnce)
+{
+    settings.GPSStatus = GpsOn;
+    view.timerOn = true;
+    mainWindow.show();
+    run([](FrmOptions& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    EXPECT_FALSE(timerInside) << "no poll while the dialog is open";
+    EXPECT_TRUE(view.timerOn);
+    EXPECT_TRUE(view.locked);
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(view.statusPanel(1), QStringLiteral("Status: GPS an (Com1)"));
+    EXPECT_EQ(view.focused, Field::FremdLoc);
+    EXPECT_GE(view.eventRounds, 2);
+}
+
+TEST_F(OptionsCommandTest, SwitchingGpsOffShowsItInTheStatusBar)
+{
+    settings.GPSStatus = GpsOn;
+    view.timerOn = true;
+    run([](FrmOptions& d) {
+        d.findChildren<QRadioButton*>(QStringLiteral("Option1")).value(1)->setChecked(true);
+        d.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("Com7"));
+        QTest::keyClick(&d, Qt::Key_Return);  // Enter is "&OK"
+    });
+    EXPECT_EQ(view.statusPanel(1), QStringLiteral("Status: GPS aus (Com7)"));
+    EXPECT_FALSE(view.timerOn);
+    EXPECT_EQ(polls, 0);
+    EXPECT_FALSE(view.focused.has_value()) << "the main window is not visible";
+}
+
+} // namespace
+} // namespace pw
