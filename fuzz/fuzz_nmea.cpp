@@ -1,7 +1,8 @@
 // NMEA field picking and the position step under arbitrary sentences: the field pickers take
 // any text, and a whole poll over one sentence (through the capture, as a receiver would send
 // it) shows only the program's own info lines and writes own coordinates that the coordinate
-// reader accepts.
+// reader accepts. An input starting with "#" is built into a well-formed sentence from fuzz
+// numbers instead, so that every position a receiver can send is reached.
 #include "FakeMainView.h"
 #include "FakeMessages.h"
 #include "FakeReceiver.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 using namespace pw;
 
@@ -149,9 +151,53 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// ddmm.fff... or dddmm.fff... with 1 to 9 decimals of minutes, from fuzz numbers: every
+// position a receiver can send, reached without guessing the text.
+QByteArray AngleField(FuzzedDataProvider& in, int degreeDigits, int maxDegrees)
+{
+    const int degrees = in.ConsumeIntegralInRange<int>(0, maxDegrees);
+    const int minutes = in.ConsumeIntegralInRange<int>(0, 59);
+    const int decimals = in.ConsumeIntegralInRange<int>(1, 9);
+    // Half the time near the top of the minute, where the seconds carry.
+    const uint32_t fraction = in.ConsumeBool()
+                                  ? 999'999'999 - in.ConsumeIntegralInRange<uint32_t>(0, 99'999'999)
+                                  : in.ConsumeIntegralInRange<uint32_t>(0, 999'999'999);
+    char text[32];
+    std::snprintf(text, sizeof text, "%0*d%02d.%09u", degreeDigits, degrees, minutes, fraction);
+    return QByteArray(text).left(degreeDigits + 3 + decimals);
+}
+
+// A well-formed GGA, RMC or GLL sentence with a fix at a position picked by the fuzzer.
+QByteArray WellFormedSentence(FuzzedDataProvider& in, int kind)
+{
+    const QByteArray lat = AngleField(in, 2, 89);
+    const QByteArray ns = in.ConsumeBool() ? "N" : "S";
+    const QByteArray lon = AngleField(in, 3, 179);
+    const QByteArray ew = in.ConsumeBool() ? "E" : "W";
+    const QByteArray time = "123519.00";
+    switch (kind) {
+    case 0:
+        return "$GPGGA," + time + ',' + lat + ',' + ns + ',' + lon + ',' + ew + ",1,08,0.9,545.4,M,46.9,M,,*47";
+    case 1:
+        return "$GPRMC," + time + ",A," + lat + ',' + ns + ',' + lon + ',' + ew + ",012.5,270.3,171224,003.1,W*6A";
+    default:
+        return "$GPGLL," + lat + ',' + ns + ',' + lon + ',' + ew + ',' + time + ",A,A*64";
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider in(data, size);
+    if (size > 0 && data[0] == '#') {
+        // Structured: a well-formed sentence, so every position property is checked.
+        in.ConsumeBytes<char>(1);
+        const int kind = in.ConsumeIntegralInRange<int>(0, 2);
+        const bool gradDezimal = in.ConsumeBool();
+        const QByteArray sentence = WellFormedSentence(in, kind);
+        CheckFieldPicking(QString::fromLatin1(sentence));
+        CheckPoll(sentence, QByteArray(), gradDezimal, false, false);
+        return 0;
+    }
     const QString& name = names[in.ConsumeIntegralInRange<size_t>(0, names.size() - 1)];
     const bool gradDezimal = in.ConsumeBool();
     const bool gpsZeit = in.ConsumeBool();

@@ -25,13 +25,18 @@ for t in $targets; do
     inputs=("$here/regressions/$t"/*)
     shopt -u nullglob
     [ ${#inputs[@]} -eq 0 ] && continue
-    if "$exe" "${inputs[@]}" >"$work/$t.replay.log" 2>&1; then
-        echo "fuzz_$t: ${#inputs[@]} regression input(s) pass"
-    else
-        echo "fuzz_$t: REGRESSION FAILS, see $work/$t.replay.log"
-        grep -a -m3 -E "property violated|ERROR|runtime error" "$work/$t.replay.log" | sed 's/^/    /'
-        status=1
-    fi
+    passed=0
+    for input in "${inputs[@]}"; do
+        log="$work/$t.replay.$(basename "$input").log"
+        if "$exe" "$input" >"$log" 2>&1; then
+            passed=$((passed + 1))
+        else
+            echo "fuzz_$t: REGRESSION FAILS: ${input#"$here/"} (log $log)"
+            grep -a -m2 -E "property violated|ERROR: |runtime error" "$log" | sed 's/^/    /'
+            status=1
+        fi
+    done
+    echo "fuzz_$t: $passed of ${#inputs[@]} regression input(s) pass"
 done
 
 # Fuzz: a working corpus per target, seeded from the committed one, so the repository keeps

@@ -156,6 +156,10 @@ def nmea():
         # name, GradDezimal, GPSZeit, remote given, with RMC
         s.integer(name).flag(i % 3 == 0).flag(i % 5 == 0).flag(i % 7 == 0).flag(with_rmc)
         seeds.append(s)
+    # The structured form ("#" first): well-formed sentences built from fuzz numbers.
+    for kind in range(3):
+        for dms in (False, True):
+            seeds.append(Seed().raw(b"#" + bytes(range(1, 33))).integer(kind).flag(not dms))
     return seeds
 
 
