@@ -90,9 +90,24 @@ void StatusPanels::refreshClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
-    setText(DatePanel, locale.toString(now.date(), QLocale::ShortFormat));
+    // The regional short form; where that does not fit the narrow panel, the first of the
+    // shorter forms that does (the last one always does).
+    auto fitted = [this](int panel, const QStringList& forms) {
+        const QLabel* l = label(panel);
+        for (const QString& form : forms)
+            if (form == forms.back() ||
+                l->fontMetrics().horizontalAdvance(form) <= l->contentsRect().width()) {
+                setText(panel, form);
+                return;
+            }
+    };
+    fitted(DatePanel, {locale.toString(now.date(), QLocale::ShortFormat),
+                       locale.toString(now.date(), QLocale::NarrowFormat),
+                       locale.toString(now.date(), QStringLiteral("dd.MM.yy"))});
     if (showTime_)
-        setText(TimePanel, locale.toString(now.time(), QLocale::ShortFormat));
+        fitted(TimePanel, {locale.toString(now.time(), QLocale::ShortFormat),
+                           locale.toString(now.time(), QLocale::NarrowFormat),
+                           locale.toString(now.time(), QStringLiteral("HH:mm"))});
 }
 
 } // namespace pw

@@ -81,7 +81,7 @@ TEST_F(FrmMainControls, EveryTextFitsItsControl)
         QString shown = label->text();
         shown.remove(QLatin1Char('&'));
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(shown), label->width());
-        EXPECT_LE(QFontMetrics(label->font()).height(), label->height() + 4);
+        EXPECT_LE(QFontMetrics(label->font()).height(), label->height());
     }
     for (const char* name : {"tbMyLoc", "tbFremdLoc"}) {
         QLineEdit* box = edit(name);
@@ -197,6 +197,21 @@ TEST_F(FrmMainControls, StatusBarPanelsShowStatusInsertStateDateAndTime)
         EXPECT_EQ(panels.label(p)->toolTip(), tips[p - 1]);
         EXPECT_EQ(panels.label(p)->width(), window->twipsToPixelsX(widths[p - 1]));
     }
+}
+
+TEST_F(FrmMainControls, DateAndTimeFitTheirPanelsInARegionWithLongForms)
+{
+    // The C locale writes "18 Dec 2026", too wide for the date panel.
+    const QLocale german;
+    QLocale::setDefault(QLocale::c());
+    start();
+    for (int panel : {StatusPanels::DatePanel, StatusPanels::TimePanel}) {
+        QLabel* label = window->statusPanels().label(panel);
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->text().toStdString();
+    }
+    QLocale::setDefault(german);
 }
 
 TEST_F(FrmMainControls, EarthRadiusListIsSortedAsTextWithTheBlankFirst)
