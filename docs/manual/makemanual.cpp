@@ -1,8 +1,11 @@
 // Turns the manual's Markdown source into Peilwerk.pdf with Qt's own text layout and PDF writer.
-//   makemanual <source.md> <output.pdf> <version>
+//   makemanual <source.md> <output.pdf> <version> [image folder]
 // "@VERSION@" in the source becomes the version; a line "@INHALT@" becomes the table of contents
-// with the page of every chapter. Every chapter starts on a new page.
+// with the page of every chapter. Every chapter starts on a new page. Images named in the source
+// are taken from the image folder.
+#include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -53,10 +56,30 @@ QString contents(const QList<Chapter>& list)
     return md;
 }
 
+// Picture names of the source become file URLs into the image folder: QTextDocument::print()
+// lays out a copy of the document, which loads its images anew from their names.
+QString withImageFolder(QString md, const QString& folder)
+{
+    if (folder.isEmpty())
+        return md;
+    static const QRegularExpression picture(QStringLiteral("\\]\\(([^)/]+\\.png)\\)"));
+    const QString url = QUrl::fromLocalFile(QDir(folder).absolutePath()).toString();
+    return md.replace(picture, QStringLiteral("](") + url + QStringLiteral("/\\1)"));
+}
+
 // Headings, tables and page breaks: the Markdown reader gives the structure, this the look.
 void style(QTextDocument& doc)
 {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.text() == QString(QChar::ObjectReplacementCharacter)) {  // a picture of its own
+            QTextCursor c(b);
+            QTextBlockFormat bf = b.blockFormat();
+            bf.setAlignment(Qt::AlignHCenter);
+            bf.setTopMargin(6);
+            bf.setBottomMargin(10);
+            c.setBlockFormat(bf);
+            continue;
+        }
         const int level = b.blockFormat().headingLevel();
         if (level == 0)
             continue;
@@ -100,10 +123,12 @@ void style(QTextDocument& doc)
     }
 }
 
-std::unique_ptr<QTextDocument> build(const QString& source, const QList<Chapter>& toc)
+std::unique_ptr<QTextDocument> build(const QString& source, const QList<Chapter>& toc,
+                                     const QString& images)
 {
     QString md = source;
     md.replace(QStringLiteral("@INHALT@"), contents(toc));
+    md = withImageFolder(md, images);
     auto doc = std::make_unique<QTextDocument>();
     QFont font(QStringLiteral("DejaVu Sans"), bodyPointSize);
     doc->setDefaultFont(font);
@@ -140,8 +165,8 @@ void findPages(const QTextDocument& doc, QPdfWriter& writer, QList<Chapter>& toc
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: makemanual <source.md> <output.pdf> <version>\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: makemanual <source.md> <output.pdf> <version> [image folder]\n");
         return 2;
     }
     QFile in(QString::fromLocal8Bit(argv[1]));
@@ -159,9 +184,10 @@ int main(int argc, char** argv)
     writer.setTitle(QStringLiteral("Peilwerk – Bedienungsanleitung"));
     writer.setCreator(QStringLiteral("Peilwerk makemanual"));
 
+    const QString images = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
     QList<Chapter> toc = chapters(source);
-    findPages(*build(source, toc), writer, toc);
-    auto doc = build(source, toc);
+    findPages(*build(source, toc, images), writer, toc);
+    auto doc = build(source, toc, images);
     doc->print(&writer);
 
     QFile out(outPath);

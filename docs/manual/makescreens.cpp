@@ -1,0 +1,172 @@
+// Pictures of the program's windows for the manual, taken offscreen from the real windows:
+// the main window after a calculation, the options dialog and the about box.
+//   makescreens <output folder>
+// Writes hauptfenster.png, grundeinstellungen.png and info.png.
+#include "calculation/MainView.h"
+#include "platform/AssociatedProgram.h"
+#include "platform/MessageService.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/Registry.h"
+#include "platform/SerialPort.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "ui/FrmAbout.h"
+#include "ui/FrmMain.h"
+#include "ui/FrmOptions.h"
+#include "ui/HelpRoutines.h"
+#include "ui/Startup.h"
+#include "ui/UiResources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLocale>
+#include <QMap>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+using namespace pw;
+
+// The example station: the home locator of the pictures and a remote station to calculate.
+const QString HomeLocator = QStringLiteral("JO31NF");
+const QString RemoteLocator = QStringLiteral("JN58TD");
+
+class MemoryStore final : public SettingsStore {
+public:
+    std::optional<QString> read(const QString& section, const QString& key) const override
+    {
+        const auto it = values_.find(section + QLatin1Char('/') + key);
+        return it == values_.end() ? std::nullopt : std::optional<QString>(*it);
+    }
+    bool write(const QString& section, const QString& key, const QString& value) override
+    {
+        values_.insert(section + QLatin1Char('/') + key, value);
+        return true;
+    }
+
+private:
+    QMap<QString, QString> values_;
+};
+
+class NoMessages final : public MessageService {
+public:
+    MsgResult show(const QString& prompt, const QString&, MsgButtons, MsgIcon) override
+    {
+        std::fprintf(stderr, "makescreens: unexpected message: %s\n", qPrintable(prompt));
+        return MsgResult::Ok;
+    }
+    void beep() override {}
+    bool isShowing() const override { return false; }
+};
+
+class OnlyInstance final : public SingleInstance {
+public:
+    bool acquire() override { return true; }
+};
+
+// A built-in port and a USB receiver, as a user with one GPS mouse sees them.
+class ExamplePorts final : public SerialPort {
+public:
+    SerialError setPortNumber(int number) override
+    {
+        number_ = number;
+        return {};
+    }
+    SerialError setSettings(const QString&) override { return {}; }
+    SerialError open() override
+    {
+        if (number_ == 1 || number_ == UsbPort)
+            return {};
+        return {serial_errors::InvalidPortNumber, QString()};
+    }
+    SerialError close() override { return {}; }
+    bool isOpen() const override { return false; }
+    int bytesWaiting() override { return 0; }
+    QByteArray readAll() override { return {}; }
+    void waitForData(int) override {}
+    QString deviceDescription(int number) const override
+    {
+        return number == UsbPort ? QStringLiteral("/dev/ttyUSB0 (u-blox GNSS receiver)")
+                                 : QStringLiteral("/dev/ttyS0");
+    }
+
+private:
+    static constexpr int UsbPort = 5;
+    int number_ = 1;
+};
+
+class Nothing final : public AssociatedProgram, public Registry, public ProcessLauncher {
+public:
+    QString programFor(const QString&) const override { return {}; }
+    std::optional<RegistryData> read(RegistryRoot, const QString&, const QString&) const override
+    {
+        return std::nullopt;
+    }
+    bool start(const QString&, const QStringList&) override { return false; }
+};
+
+bool save(QWidget& widget, const QDir& out, const char* name)
+{
+    QApplication::processEvents();
+    const QString file = out.filePath(QString::fromLatin1(name));
+    if (widget.grab().save(file))
+        return true;
+    std::fprintf(stderr, "makescreens: cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // as a German user sees it
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makescreens <output folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral(".")))
+        return 1;
+    RegisterUiResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/peilwerk.svg")));
+
+    ProgramState state;
+    MemoryStore store;
+    store.write(QStringLiteral("Settings"), QStringLiteral("MyHomeLoc"), HomeLocator);
+    NoMessages messages;
+    OnlyInstance instance;
+    const auto window = Main(state, StartupServices{store, messages, instance, {}});
+    if (!window)
+        return 1;
+    window->setUnloadHandler({});
+    // The commands of the other windows, so that the tool bar shows them available.
+    for (auto command : {FrmMain::Command::GpsHoehe, FrmMain::Command::Protokoll,
+                         FrmMain::Command::Grundeinstellungen, FrmMain::Command::Hilfe,
+                         FrmMain::Command::Info})
+        window->connectCommand(command, [] {});
+    window->setText(Field::FremdLoc, RemoteLocator);
+    window->Rechnen();
+    bool ok = save(*window, out, "hauptfenster.png");
+
+    ExamplePorts ports;
+    state.values.ComPortNumber = 5;
+    state.settings.ComPort = QStringLiteral("Com5");
+    {
+        FrmOptions options({state.settings, state.values, store, ports, *window}, window.get());
+        options.show();
+        ok = save(options, out, "grundeinstellungen.png") && ok;
+    }
+
+    Nothing nothing;
+    HelpRoutines help({messages, nothing, nothing, nothing, [] { return QString(); }, [] {}});
+    {
+        FrmAbout about(help, window.get());
+        about.show();
+        ok = save(about, out, "info.png") && ok;
+    }
+    return ok ? 0 : 1;
+}
