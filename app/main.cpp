@@ -15,6 +15,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Peilwerk"));
+    // The desktop entry of an installed program; Wayland matches the window to it by this name.
+    QApplication::setDesktopFileName(QStringLiteral("de.peilwerk.Peilwerk"));
     QApplication::setOrganizationName(QStringLiteral("Peilwerk"));
     QApplication::setApplicationVersion(QStringLiteral(PEILWERK_VERSION));
     pw::RegisterUiResources();

@@ -42,6 +42,8 @@ desktop="$share/applications/de.peilwerk.Peilwerk.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=peilwerk' "$desktop" || fail "desktop entry does not start peilwerk"
 grep -qx 'Icon=de.peilwerk.Peilwerk' "$desktop" || fail "desktop entry icon name"
+# The window's X11 class is the application name; docks match the entry by it.
+grep -qx 'StartupWMClass=Peilwerk' "$desktop" || fail "desktop entry window class"
 
 metainfo="$share/metainfo/de.peilwerk.Peilwerk.metainfo.xml"
 [ -f "$metainfo" ] || fail "AppStream metadata missing"
