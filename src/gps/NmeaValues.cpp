@@ -3,6 +3,7 @@
 #include "geodesy/NumberRules.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace pw {
 
@@ -38,6 +39,17 @@ NmeaAngle DecodeNmeaAngle(const QString& text, bool longitude)
     a.seconds = FormatNumber(LeadingNumber(QStringView(text).mid(point)) * 60, u"#0.0##");
     a.minutes = text.mid(point - 2, 2);
     a.degrees = text.left(point - 2);
+    // Minutes with six or more decimals (4807.9999999) round to 60 seconds, which no coordinate
+    // text may hold: carry the minute into the minutes, and a full hour into the degrees.
+    if (LeadingNumber(CommaToPoint(a.seconds)) >= 60) {
+        a.seconds = FormatNumber(0, u"#0.0##");
+        const double minutes = LeadingNumber(a.minutes) + 1;
+        a.minutes = FormatNumber(minutes >= 60 ? 0 : minutes, u"00");
+        if (minutes >= 60) {
+            const QString width(std::max<qsizetype>(a.degrees.size(), 1), QLatin1Char('0'));
+            a.degrees = FormatNumber(LeadingNumber(a.degrees) + 1, width);
+        }
+    }
     if (longitude)
         a.degrees = FormatNumber(LeadingNumber(a.degrees), u"##0");
     a.value = LeadingNumber(a.degrees) + LeadingNumber(a.minutes) / 60
