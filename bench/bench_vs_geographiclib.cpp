@@ -72,7 +72,7 @@ std::vector<Reference> Solve(const QString& geodSolve, const std::vector<Pair>& 
     }
     QProcess proc;
     proc.start(geodSolve, {QStringLiteral("-i"), QStringLiteral("-e"),
-                           QString::number(radiusKm * 1000, 'g', 17), QStringLiteral("0"),
+                           QString::number(radiusKm * 1000, 'g', 15), QStringLiteral("0"),
                            QStringLiteral("-p"), QStringLiteral("9")});
     if (!proc.waitForStarted()) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(geodSolve));
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "GeodSolve not found (Debian package geographiclib-tools)\n");
         return 2;
     }
-    std::printf("Peilwerk GreatCircleQrb vs GeographicLib GeodSolve -i -e %.17g 0 -p 9\n",
+    std::printf("Peilwerk GreatCircleQrb vs GeographicLib GeodSolve -i -e %.15g 0 -p 9\n",
                 radiusKm * 1000);
     std::printf("radius %.7f km, seed %llu\n", radiusKm, static_cast<unsigned long long>(seed));
 
