@@ -2,6 +2,7 @@
 #include "CliCommand.h"
 #include "CliStation.h"
 #include "StderrMessageService.h"
+#include "calculation/Calculator.h"
 #include "geodesy/GreatCircle.h"
 
 #include <QRegularExpression>
@@ -13,10 +14,6 @@
 namespace pw::cli {
 
 namespace {
-
-// The calculation's limits for two positions (degrees): closer than this they coincide.
-constexpr double coincidentLon = 8.33e-7;
-constexpr double coincidentLat = 1.27e-6;
 
 QString Fixed(double v) { return QString::number(v + 0.0, 'f', 6); }
 
@@ -44,16 +41,15 @@ Scored Score(const QString& fromText, const QString& toText, double radiusKm,
         }
     }
 
-    const double dLon = from.lon - to.lon;
-    const double dLat = from.lat - to.lat;
-    if (std::fabs(dLon) < coincidentLon && std::fabs(dLat) < coincidentLat) {
+    const PairCheck pair = CheckStationPair(from.lon - to.lon, from.lat - to.lat);
+    if (pair == PairCheck::CoincidentPoints) {
         messages.beep();
         messages.show(QStringLiteral("Entfernung: < 1 m"),
                       QStringLiteral(" Bitte Bandmaß benutzen ! "), MsgButtons::Ok,
                       MsgIcon::Information);
         return Scored::Rejected;
     }
-    if (std::fabs(dLon) > 360 && std::fabs(dLat) > 180) {
+    if (pair == PairCheck::OutOfRange) {
         messages.beep();
         messages.show(QStringLiteral("Entfernung: > 20000 km"),
                       QStringLiteral(" Bitte auf astronomische Navigation übergehen ! "),

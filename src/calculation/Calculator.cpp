@@ -47,6 +47,15 @@ bool OutsideLocatorLength(const QString& text)
 
 } // namespace
 
+PairCheck CheckStationPair(double dLon, double dLat)
+{
+    if (std::fabs(dLon) < coincidentLon && std::fabs(dLat) < coincidentLat)
+        return PairCheck::CoincidentPoints;
+    if (std::fabs(dLon) > maxLonDifference && std::fabs(dLat) > maxLatDifference)
+        return PairCheck::OutOfRange;
+    return PairCheck::Ok;
+}
+
 Calculator::Calculator(MainView& view, const AppSettings& settings, MessageService& messages)
     : view_(view), settings_(settings), messages_(messages)
 {
@@ -297,10 +306,14 @@ Calculator::Outcome Calculator::ComputeDistance(const Run& run)
     }
     const double dLon = m.myLon - m.remoteLon;
     const double dLat = m.myLat - m.remoteLat;
-    if (std::fabs(dLon) < coincidentLon && std::fabs(dLat) < coincidentLat)
+    switch (CheckStationPair(dLon, dLat)) {
+    case PairCheck::CoincidentPoints:
         return Outcome::CoincidentPoints;
-    if (std::fabs(dLon) > maxLonDifference && std::fabs(dLat) > maxLatDifference)
+    case PairCheck::OutOfRange:
         return Outcome::OutOfRange;
+    case PairCheck::Ok:
+        break;
+    }
     if (!DistanceAndBearing(view_, m.myLat, m.remoteLat, m.myLon, m.remoteLon))
         return Outcome::Fault;
     return Outcome::Go;

@@ -12,6 +12,11 @@ namespace pw {
 class MessageService;
 struct AppSettings;
 
+// Whether two positions can be scored: closer than a metre in both directions they count as one
+// point, and differences beyond a whole globe cannot come from two real positions.
+enum class PairCheck { Ok, CoincidentPoints, OutOfRange };
+PairCheck CheckStationPair(double dLon, double dLat);
+
 // The record of the last calculation.
 struct CalcMemory {
     QString lastFremdLoc;
