@@ -46,10 +46,7 @@ FrmAbout::FrmAbout(HelpRoutines& help, QWidget* owner)
 
 QRect FrmAbout::twipsRect(int left, int top, int width, int height) const
 {
-    const double dx = logicalDpiX();
-    const double dy = logicalDpiY();
-    return {TwipsToPixels(left, dx), TwipsToPixels(top, dy), TwipsToPixels(width, dx),
-            TwipsToPixels(height, dy)};
+    return TwipsRect(*this, left, top, width, height);
 }
 
 void FrmAbout::createControls()

@@ -73,10 +73,7 @@ QLabel* makeInfoLine(QWidget* parent, const QString& name)
 
 QRect FrmMain::twipsRect(int left, int top, int width, int height) const
 {
-    // Edges are converted, not sizes, so neighbouring controls never overlap by rounding.
-    const int x0 = twipsToPixelsX(left), x1 = twipsToPixelsX(left + width);
-    const int y0 = twipsToPixelsY(top - ToolBarHeight), y1 = twipsToPixelsY(top + height - ToolBarHeight);
-    return {x0, y0, x1 - x0, y1 - y0};
+    return TwipsRect(*this, left, top, width, height);
 }
 
 void FrmMain::createControls()

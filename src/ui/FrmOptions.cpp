@@ -66,10 +66,7 @@ FrmOptions::FrmOptions(Context context, QWidget* owner)
 
 QRect FrmOptions::twipsRect(int left, int top, int width, int height) const
 {
-    const double dx = logicalDpiX();
-    const double dy = logicalDpiY();
-    return {TwipsToPixels(left, dx), TwipsToPixels(top, dy), TwipsToPixels(width, dx),
-            TwipsToPixels(height, dy)};
+    return TwipsRect(*this, left, top, width, height);
 }
 
 namespace {
