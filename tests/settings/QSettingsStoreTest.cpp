@@ -203,7 +203,18 @@ TEST_F(QSettingsStoreTest, KilledWriterLeavesACompleteFile)
                 store.sync();
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        if (attempt == 0) {
+            // The first writer is killed only once it has saved at least once, however slow
+            // the build (sanitizers) or busy the machine.
+            QString ignored;
+            int saved = 0;
+            for (int waited = 0; waited < 20000 && saved == 0; waited += 20) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                WholeFile(FilePath(), padLength, &saved, &ignored);
+            }
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
