@@ -19,9 +19,15 @@ bool RealFileService::append(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    const bool written = file.write(bytes) == bytes.size();
+    const qint64 before = file.size();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
-    return written && file.error() == QFileDevice::NoError;
+    if (written && file.error() == QFileDevice::NoError)
+        return true;
+    // A full disk can take the first part of the bytes: cut it off again, or the next line
+    // would run on from the broken one.
+    QFile::resize(path, before);
+    return false;
 }
 
 bool RealFileService::replace(const QString& path, const QByteArray& bytes)
@@ -30,7 +36,9 @@ bool RealFileService::replace(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // Flushed here because QSaveFile::commit (Qt 6.4) does not check the flush of its last
+    // buffered bytes: on a full disk it would rename a cut-off file over the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -1,0 +1,91 @@
+#pragma once
+// A tmpfs of 64 KiB mounted on a temporary folder: a disk that can be filled to the last byte
+// or made read-only. Root passes every permission check, so only a full or read-only file
+// system stops it. Mounting needs CAP_SYS_ADMIN; without it `ok()` is false and says why.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace pw::test {
+
+class SmallDisk {
+public:
+    static constexpr const char* Size = "size=64k";
+
+    SmallDisk()
+    {
+        if (!dir_.isValid()) {
+            why_ = QStringLiteral("no temporary folder");
+            return;
+        }
+        if (::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs", 0, Size) != 0) {
+            why_ = QStringLiteral("mounting a tmpfs is not permitted here: ")
+                   + QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        mounted_ = true;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(path().toLocal8Bit().constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool ok() const { return mounted_; }
+    const QString& why() const { return why_; }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+    // Fills every free byte with a filler file; returns false if the disk never filled.
+    bool fill()
+    {
+        const int fd = ::open(filePath(QStringLiteral(".filler")).toLocal8Bit().constData(),
+                              O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (fd < 0)
+            return false;
+        const QByteArray block(512, 'F');
+        bool full = false;
+        for (int i = 0; i < 100000 && !full; ++i)
+            full = ::write(fd, block.constData(), static_cast<size_t>(block.size())) < block.size();
+        // The last block may have gone in part; single bytes find the rest.
+        while (full && ::write(fd, "F", 1) == 1) {
+        }
+        ::close(fd);
+        return full;
+    }
+    // Frees the filler again.
+    void empty() { QFile::remove(filePath(QStringLiteral(".filler"))); }
+
+    bool makeReadOnly()
+    {
+        return ::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY, Size) == 0;
+    }
+    bool makeWritable()
+    {
+        return ::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs", MS_REMOUNT, Size) == 0;
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+    QString why_;
+};
+
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace pw::test
