@@ -58,7 +58,10 @@ FrmMain::FrmMain(Context context, QWidget* parent)
     RegisterUiResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ProductName);
-    setWindowIcon(SvgIcon(QStringLiteral(":/icons/peilwerk.svg")));
+    // The program icon is the application's where main has set it: one icon engine, so the
+    // sizes the window system is given are drawn once, not once for each of two engines.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(SvgIcon(QStringLiteral(":/icons/peilwerk.svg")));
     setFont(WindowFont());
 
     createActions();
