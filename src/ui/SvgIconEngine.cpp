@@ -12,6 +12,10 @@
 
 namespace pw {
 
+SvgIconEngine::SvgIconEngine(const QString& path) : path_(path) {}
+
+SvgIconEngine::~SvgIconEngine() = default;
+
 QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
     const QString cacheKey = QStringLiteral("%1x%2/%3/%4")
@@ -24,10 +28,11 @@ QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State 
 
     QPixmap drawn(size);
     drawn.fill(Qt::transparent);
-    QSvgRenderer renderer(path_);
-    if (renderer.isValid()) {
+    if (!renderer_)
+        renderer_ = std::make_unique<QSvgRenderer>(path_);
+    if (renderer_->isValid()) {
         QPainter painter(&drawn);
-        renderer.render(&painter);
+        renderer_->render(&painter);
     }
     if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         // Disabled and selected forms as the style draws them for any other icon.

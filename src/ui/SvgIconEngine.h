@@ -6,12 +6,16 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QString>
+#include <memory>
+
+class QSvgRenderer;
 
 namespace pw {
 
 class SvgIconEngine final : public QIconEngine {
 public:
-    explicit SvgIconEngine(const QString& path) : path_(path) {}
+    explicit SvgIconEngine(const QString& path);
+    ~SvgIconEngine() override;
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -27,6 +31,7 @@ public:
 
 private:
     QString path_;
+    std::unique_ptr<QSvgRenderer> renderer_;  // the parsed file, read at the first size drawn
     QHash<QString, QPixmap> cache_;
 };
 
