@@ -2,6 +2,8 @@
 // A tmpfs of 64 KiB mounted on a temporary folder: a disk that can be filled to the last byte
 // or made read-only. Root passes every permission check, so only a full or read-only file
 // system stops it. Mounting needs CAP_SYS_ADMIN; without it `ok()` is false and says why.
+#include "FileBytes.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -81,11 +83,5 @@ private:
     bool mounted_ = false;
     QString why_;
 };
-
-inline QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace pw::test
