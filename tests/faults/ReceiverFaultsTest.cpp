@@ -1,6 +1,6 @@
 // The poll cycle over the real serial service and clock while the receiver misbehaves: it is
-// unplugged during a capture or between polls, another program holds its port, it floods the
-// line with text nobody asked for, or it sends binary garbage. The own station's position from
+// unplugged during a capture or between polls, it stays silent, another program holds its
+// port, it floods the line with text nobody asked for, or it sends binary garbage. The own station's position from
 // the last good poll is never overwritten by a bad one, no port is left open, and the first
 // good poll afterwards takes the position again.
 #include "Printers.h"
@@ -133,6 +133,17 @@ TEST_F(ReceiverFaults, UnpluggedDuringACaptureOrBetweenPollsUntilPluggedInAgain)
     plugIn();
     goodPoll();
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(ReceiverFaults, SilentReceiverKeepsThePosition)
+{
+    goodPoll();
+    const QMap<Field, QString> position = view.fields;
+    // 115200 baud: the wait ends after about a second.
+    settings.ComSettings = QStringLiteral("115200,N,8,1");
+    poll();
+    EXPECT_EQ(view.info, QStringLiteral("1. Versuch/6 : Zur Zeit kein GPS-Empfang"));
+    expectNothingLost(position);
 }
 
 TEST_F(ReceiverFaults, PortHeldByAnotherProgramIsLeftToIt)
