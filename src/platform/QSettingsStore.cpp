@@ -1,5 +1,8 @@
 #include "platform/QSettingsStore.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace pw {
@@ -11,6 +14,51 @@ const QString storeName = QStringLiteral("Peilwerk");
 QString Path(const QString& section, const QString& key)
 {
     return section + QLatin1Char('/') + key;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// True when the file on disk holds exactly the values the store holds, as far as this system
+// lets it be read apart from them.
+bool HoldsAll(const QString& path, const QSettings& expected)
+{
+#ifdef Q_OS_LINUX
+    // The file under another name: every QSettings of this process on the name itself shares
+    // the values held in memory. Reading it takes no lock and writes nothing.
+    const QString alias = QStringLiteral("/proc/self/root") + QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(alias))
+        return true;
+    const QSettings written(alias, QSettings::IniFormat);
+    const QStringList keys = expected.allKeys();
+    if (written.status() != QSettings::NoError || written.allKeys().size() != keys.size())
+        return false;
+    for (const QString& key : keys)
+        if (written.value(key) != expected.value(key))
+            return false;
+    return true;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(expected);
+    return true;
+#endif
+}
+
+// Puts the previous file back whole, or removes a broken one that had no predecessor.
+void Restore(const QString& path, const QByteArray& previous, bool existed)
+{
+    if (!existed) {
+        QFile::remove(path);
+        return;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(previous) == previous.size() && file.flush())
+        file.commit();
+    else
+        file.cancelWriting();
 }
 
 } // namespace
@@ -42,8 +90,19 @@ bool QSettingsStore::write(const QString& section, const QString& key, const QSt
 
 bool QSettingsStore::sync()
 {
+    // QSettings (Qt 6.4) does not see every failed write of a nearly full disk: it can report
+    // success for a file that lost whole sections. So the new file is read back, and if it is
+    // not what the store holds the previous file is put back.
+    const QString path = settings_.fileName();
+    const bool existed = QFile::exists(path);
+    const QByteArray previous = FileBytes(path);
     settings_.sync();
-    return settings_.status() == QSettings::NoError;
+    if (settings_.status() != QSettings::NoError)
+        return false;
+    if (HoldsAll(path, settings_))
+        return true;
+    Restore(path, previous, existed);
+    return false;
 }
 
 } // namespace pw

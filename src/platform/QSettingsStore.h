@@ -14,7 +14,8 @@ public:
     std::optional<QString> read(const QString& section, const QString& key) const override;
     bool write(const QString& section, const QString& key, const QString& value) override;
     // Flushes to disk. QSettings replaces its file atomically (a temporary file renamed over
-    // the old one), so an interrupted write leaves the previous file whole.
+    // the old one), so an interrupted write leaves the previous file whole; a new file that
+    // does not read back as written is replaced by the previous one, and sync is false.
     bool sync() override;
 
     // Where the store lives, for messages and tests.

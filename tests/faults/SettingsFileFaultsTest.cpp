@@ -56,7 +56,9 @@ void Save(const Saved& s)
            << ", " << settings.GPSInterval << " s, radius " << settings.Radius;
 }
 
-class SettingsOnSmallDisk : public ::testing::TestWithParam<bool> {
+enum class Disk { Full, RoomForOnePage, ReadOnly };
+
+class SettingsOnSmallDisk : public ::testing::TestWithParam<Disk> {
 protected:
     void SetUp() override
     {
@@ -72,12 +74,20 @@ protected:
 
 TEST_P(SettingsOnSmallDisk, SaveThatCannotBeWrittenKeepsTheOldFileWhole)
 {
-    const bool full = GetParam();
+    const Disk kind = GetParam();
+    {
+        // A file of a few pages, so that one free page is room for the lock but not for it.
+        QSettingsStore store;
+        store.write(QStringLiteral("Pad"), QStringLiteral("Keep"), QString(10000, QLatin1Char('p')));
+    }
     Save(Old);
     const QByteArray before = FileBytes(file());
     ASSERT_FALSE(before.isEmpty());
 
-    ASSERT_TRUE(full ? disk.fill() : disk.makeReadOnly());
+    // One page is room for the store's lock file, not for the new file beside it.
+    ASSERT_TRUE(kind == Disk::Full             ? disk.fill()
+                : kind == Disk::RoomForOnePage ? disk.fillAllBut(4096)
+                                               : disk.makeReadOnly());
     {
         QSettingsStore store;
         store.write(SettingsSection, QStringLiteral("Com"), QStringLiteral("Com7"));
@@ -88,7 +98,7 @@ TEST_P(SettingsOnSmallDisk, SaveThatCannotBeWrittenKeepsTheOldFileWhole)
     EXPECT_TRUE(Loads(FileBytes(file()), Old));
 
     // With room again the next save goes in whole.
-    if (full)
+    if (kind != Disk::ReadOnly)
         disk.empty();
     else
         ASSERT_TRUE(disk.makeWritable());
@@ -97,8 +107,13 @@ TEST_P(SettingsOnSmallDisk, SaveThatCannotBeWrittenKeepsTheOldFileWhole)
     EXPECT_TRUE(Loads(FileBytes(file()), New));
 }
 
-INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, SettingsOnSmallDisk, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Full" : "ReadOnly"; });
+INSTANTIATE_TEST_SUITE_P(Disks, SettingsOnSmallDisk,
+                         ::testing::Values(Disk::Full, Disk::RoomForOnePage, Disk::ReadOnly),
+                         [](const auto& info) {
+                             return info.param == Disk::Full             ? "Full"
+                                    : info.param == Disk::RoomForOnePage ? "RoomForOnePage"
+                                                                         : "ReadOnly";
+                         });
 
 class SettingsFolder : public ::testing::Test {
 protected:

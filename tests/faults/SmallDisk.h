@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -64,6 +65,14 @@ public:
         }
         ::close(fd);
         return full;
+    }
+    // Fills the disk but for `bytes` (whole pages of the tmpfs).
+    bool fillAllBut(qint64 bytes)
+    {
+        if (!fill())
+            return false;
+        const QString filler = filePath(QStringLiteral(".filler"));
+        return QFile::resize(filler, QFileInfo(filler).size() - bytes);
     }
     // Frees the filler again.
     void empty() { QFile::remove(filePath(QStringLiteral(".filler"))); }
