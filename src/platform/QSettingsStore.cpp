@@ -68,6 +68,8 @@ QSettingsStore::QSettingsStore()
 {
     // A file that cannot be replaced atomically is not written at all rather than in place.
     settings_.setAtomicSyncRequired(true);
+    // The user's own file only: no system-wide or organisation-wide file adds its keys.
+    settings_.setFallbacksEnabled(false);
 }
 
 std::optional<QString> QSettingsStore::read(const QString& section, const QString& key) const

@@ -1,6 +1,7 @@
 #pragma once
 // The per-user settings store over QSettings: native format, user scope, organisation and
-// application "Peilwerk"; a section is a QSettings group.
+// application "Peilwerk", the user's file alone (no system-wide fallback); a section is a
+// QSettings group.
 #include "platform/SettingsStore.h"
 
 #include <QSettings>

@@ -171,6 +171,31 @@ TEST_F(SettingsFolder, BrokenFileGivesUsableValuesAndIsReplacedWholeBySaving)
     }
 }
 
+// A system-wide file of the same name is no part of the user's settings: it neither adds keys
+// nor makes a save look broken.
+TEST_F(SettingsFolder, SystemWideFileDoesNotUndoASave)
+{
+    const QString system = dir.filePath(QStringLiteral("xdg"));
+    ASSERT_TRUE(QDir().mkpath(system + QStringLiteral("/Peilwerk")));
+    QFile f(system + QStringLiteral("/Peilwerk/Peilwerk.conf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Ports]\nCom9=/dev/ttyGPS\n");
+    f.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system);
+    const QString user = dir.filePath(QStringLiteral("user"));
+    use(user);
+    Save(Old);
+    {
+        QSettingsStore store;
+        EXPECT_FALSE(store.read(QStringLiteral("Ports"), QStringLiteral("Com9")).has_value());
+        store.write(SettingsSection, QStringLiteral("Com"), QStringLiteral("Com7"));
+        EXPECT_TRUE(store.sync());
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("none")));
+    EXPECT_TRUE(FileBytes(file(user)).contains("\nCom=Com7\n"));
+    EXPECT_FALSE(FileBytes(file(user)).contains("ttyGPS"));
+}
+
 TEST_F(SettingsFolder, MissingFoldersAreCreatedBySaving)
 {
     // The store's own folder and the folders above it do not exist yet.
