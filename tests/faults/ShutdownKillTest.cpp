@@ -161,19 +161,29 @@ protected:
 
 TEST_F(ShutdownKill, KilledWhileSavingLeavesTheOldSettingsWhole)
 {
-    writeOldSettings();
-    startAndClose();
-    // Caught as soon as the new file has its first bytes, well before its last ones.
-    qint64 written = -1;
-    QElapsedTimer t;
-    t.start();
-    while (written <= 0 && t.elapsed() < 10000 && program.state() == QProcess::Running)
-        written = newSettingsBeingWritten();
-    ASSERT_GT(written, 0) << "the save was not caught while it wrote";
-    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
-    program.waitForFinished(5000);
-    EXPECT_LT(written, OldSettings.size()) << "killed in the middle of the new file";
-    EXPECT_EQ(FileBytes(settingsFile()), OldSettings);
+    // A save that ends before it is caught is tried again; its file must be whole as well.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        writeOldSettings();
+        startAndClose();
+        // Caught as soon as the new file has its first bytes, well before its last ones.
+        qint64 written = -1;
+        QElapsedTimer t;
+        t.start();
+        while (written <= 0 && t.elapsed() < 10000 && program.state() == QProcess::Running)
+            written = newSettingsBeingWritten();
+        if (written <= 0) {
+            ASSERT_TRUE(program.waitForFinished(10000));
+            EXPECT_TRUE(FileBytes(settingsFile()).contains("\nKeep=" + Padding + "\n"));
+            continue;
+        }
+        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+        program.waitForFinished(5000);
+        EXPECT_LT(written, OldSettings.size()) << "killed in the middle of the new file";
+        EXPECT_EQ(FileBytes(settingsFile()), OldSettings);
+        return;
+    }
+    FAIL() << "the save was never caught while it wrote";
 }
 
 TEST_F(ShutdownKill, ClosedToTheEndWritesTheNewSettingsWhole)
