@@ -1,0 +1,9 @@
+#pragma once
+// The desktop program peilwerk after its QApplication exists: the real services, Main, and the
+// event loop until the main window has unloaded.
+namespace pw {
+
+// Returns the program's exit code; 0 also when another instance already runs.
+int RunDesktopProgram();
+
+} // namespace pw
