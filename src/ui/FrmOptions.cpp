@@ -129,6 +129,10 @@ void FrmOptions::createControls()
     auto* label1 = label(this, "Label1", QStringLiteral("Daten vom GPS-Empfänger im NMEA 0183-Protokoll"),
                          twipsRect(210, 60, 4215, 210), Qt::AlignHCenter);
     label1->setFont(bold);
+    // The bold heading can be wider than its place in the system font; centred, it may take the
+    // dialog's whole width.
+    if (label1->sizeHint().width() > label1->width())
+        label1->setGeometry(0, label1->y(), width(), label1->height());
     auto* label4 = label(this, "Label4", QStringLiteral("all&e"), twipsRect(1020, 480, 435, 255),
                          Qt::AlignRight);
     combo3_ = combo("Combo3", QStringLiteral(" GPS-Dateninterval "), twipsRect(1680, 420, 972, 288));
