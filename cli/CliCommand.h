@@ -20,7 +20,7 @@ struct CliCommand {
 extern const CliCommand LocatorCommand;  // CliLocator.cpp
 extern const CliCommand DecodeCommand;   // CliLocator.cpp
 extern const CliCommand QrbCommand;      // CliQrb.cpp
-extern const CliCommand NmeaCommand;     // CliNmea.cpp, built when that file exists
+extern const CliCommand NmeaCommand;     // CliNmea.cpp
 
 // Standard output and standard error in the locale's encoding; each call writes one line.
 void PrintLine(const QString& line);

@@ -14,9 +14,7 @@ const CliCommand* const commands[] = {
     &pw::cli::LocatorCommand,
     &pw::cli::DecodeCommand,
     &pw::cli::QrbCommand,
-#ifdef PEILWERK_CLI_NMEA
-    &pw::cli::NmeaCommand,  // cli/CliNmea.cpp; CMake defines PEILWERK_CLI_NMEA when it exists
-#endif
+    &pw::cli::NmeaCommand,
 };
 
 QString HelpText()
