@@ -2,6 +2,7 @@
 // The subcommands of peilwerk-cli: each one is a record in the dispatch table of main.cpp.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace pw::cli {
 
@@ -25,6 +26,11 @@ extern const CliCommand NmeaCommand;     // CliNmea.cpp
 // Standard output and standard error in the locale's encoding; each call writes one line.
 void PrintLine(const QString& line);
 void PrintError(const QString& line);
+
+// Takes "--long" out of the arguments (setting tenCharacters) and keeps the rest in positional.
+// An unknown option ("--" and more) is returned for the usage error.
+std::optional<QString> SplitLongOption(const QStringList& args, bool& tenCharacters,
+                                       QStringList& positional);
 
 // A usage error: the message and a hint to --help on stderr; returns ExitUsage.
 int UsageError(const QString& message);

@@ -17,14 +17,8 @@ int RunLocator(const QStringList& args)
 {
     bool tenCharacters = false;
     QStringList positional;
-    for (const QString& a : args) {
-        if (a == QLatin1String("--long"))
-            tenCharacters = true;
-        else if (a.startsWith(QLatin1String("--")))
-            return UsageError(QStringLiteral("unbekannte Option: ") + a);
-        else
-            positional << a;
-    }
+    if (const auto unknown = SplitLongOption(args, tenCharacters, positional))
+        return UsageError(QStringLiteral("unbekannte Option: ") + *unknown);
     if (positional.size() != 2)
         return UsageError(QStringLiteral("locator erwartet LÄNGE BREITE"));
 

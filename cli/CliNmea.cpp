@@ -72,14 +72,8 @@ int RunNmea(const QStringList& args)
 {
     bool tenCharacters = false;
     QStringList positional;
-    for (const QString& a : args) {
-        if (a == QLatin1String("--long"))
-            tenCharacters = true;
-        else if (a.startsWith(QLatin1String("--")))
-            return UsageError(QStringLiteral("unbekannte Option: ") + a);
-        else
-            positional << a;
-    }
+    if (const auto unknown = SplitLongOption(args, tenCharacters, positional))
+        return UsageError(QStringLiteral("unbekannte Option: ") + *unknown);
     if (positional.size() > 1)
         return UsageError(QStringLiteral("nmea erwartet höchstens eine DATEI"));
 

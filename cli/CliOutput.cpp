@@ -21,6 +21,20 @@ void PrintLine(const QString& line) { Write(stdout, line); }
 
 void PrintError(const QString& line) { Write(stderr, line); }
 
+std::optional<QString> SplitLongOption(const QStringList& args, bool& tenCharacters,
+                                       QStringList& positional)
+{
+    for (const QString& a : args) {
+        if (a == QLatin1String("--long"))
+            tenCharacters = true;
+        else if (a.startsWith(QLatin1String("--")))
+            return a;
+        else
+            positional << a;
+    }
+    return std::nullopt;
+}
+
 int UsageError(const QString& message)
 {
     PrintError(QStringLiteral("peilwerk-cli: ") + message);

@@ -2,6 +2,7 @@
 
 #include "platform/VersionInfo.h"
 #include "ui/HelpRoutines.h"
+#include "ui/FixedDialog.h"
 #include "ui/Twips.h"
 #include "ui/UiResources.h"
 
@@ -31,15 +32,10 @@ const QString Disclaimer = QStringLiteral(
 } // namespace
 
 FrmAbout::FrmAbout(HelpRoutines& help, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, FixedDialogFlags),
       help_(help)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(Caption);
-    setModal(true);
-    if (owner)
-        setFont(owner->font());
+    SetUpFixedDialog(*this, "frmAbout", Caption, owner);
     createControls();
     Load();
 }

@@ -7,6 +7,7 @@
 #include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
 #include "settings/Settings.h"
+#include "ui/FixedDialog.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -51,15 +52,10 @@ const QList<int> Intervals{10, 15, 20, 25, 30, 35, 40, 45, 50, 60};
 } // namespace
 
 FrmOptions::FrmOptions(Context context, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, FixedDialogFlags),
       ctx_(context)
 {
-    setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(Caption);
-    setModal(true);
-    if (owner)
-        setFont(owner->font());
+    SetUpFixedDialog(*this, "frmOptions", Caption, owner);
     createControls();
     Load();
 }
