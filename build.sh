@@ -5,6 +5,7 @@
 #   ./build.sh sanitize   the test suite built with AddressSanitizer and UBSan
 #   ./build.sh fuzz [S]   build the libFuzzer targets with clang-14 and run each for S seconds
 #   ./build.sh deb        build the Debian package
+#   ./build.sh fresh      the README and the package on a fresh Debian 12 (debootstrap; as root)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -62,8 +63,14 @@ deb)
     configure_build build -DCMAKE_INSTALL_PREFIX=/usr
     (cd build && cpack -G DEB)
     ;;
+fresh)
+    # What the check needs on this machine; the fresh system installs the rest through the
+    # build.sh of its own clean clone.
+    install_packages debootstrap xvfb xauth xdotool openbox git iproute2 util-linux
+    tests/system/fresh_debian.sh
+    ;;
 *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
