@@ -92,6 +92,7 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+trap 'say "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 trap 'exit 130' INT TERM
 
 mount_system() {
@@ -120,9 +121,11 @@ archive_uri() {
             /^Suites:/ { suites = $0; sub(/^Suites:[[:space:]]*/, "", suites) }
             END { flush() }' "$f"
     done
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
         awk -v rel="$release" '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) break;
-                                             if ($(i + 1) == rel) print $i }'
+                                             if ($(i + 1) == rel) print $i }' "$f"
+    done
 }
 
 # The new system gets the same sources and archive access settings as this machine.
@@ -236,7 +239,7 @@ screenshot() {
 
 # ---- 1. the README's two commands on a fresh system -------------------------------------------
 
-uri=$(archive_uri | head -n 1)
+uri=$(archive_uri | sed -n 1p)
 [ -n "$uri" ] || fail "no Debian $release archive in this machine's apt sources"
 say "Debian $release from $uri into $work"
 step debootstrap make_base "$uri"
