@@ -183,9 +183,9 @@ start_display() {
     for n in $(seq 40 99); do
         [ -e "/tmp/.X$n-lock" ] && continue
         rm -f "$work/xauth"
-        xauth -f "$work/xauth.tmp" add ":$n" . "$cookie"
+        xauth -q -f "$work/xauth.tmp" add ":$n" . "$cookie"
         # A wildcard entry: it holds for this display however it is reached (TCP or local).
-        xauth -f "$work/xauth.tmp" nlist | sed 's/^..../ffff/' | xauth -f "$work/xauth" nmerge -
+        xauth -f "$work/xauth.tmp" nlist | sed 's/^..../ffff/' | xauth -q -f "$work/xauth" nmerge -
         rm -f "$work/xauth.tmp"
         Xvfb ":$n" -auth "$work/xauth" -listen tcp -screen 0 1280x1024x24 -dpi 96 \
             >"$work/logs/xvfb.log" 2>&1 &
@@ -219,7 +219,8 @@ give_display() {
 # Waits until a visible window named Peilwerk belongs to a process started in the system, or the
 # command behind it (pid) ends. Prints the window's pid.
 wait_for_window() {
-    local pid=$1 timeout=$2 root=$3 end=$((SECONDS + timeout)) w wpid
+    local pid=$1 root=$3 w wpid end
+    end=$((SECONDS + $2))
     while [ $SECONDS -lt $end ]; do
         for w in $(x xdotool search --onlyvisible --name '^Peilwerk' 2>/dev/null); do
             wpid=$(x xdotool getwindowpid "$w" 2>/dev/null) || continue
