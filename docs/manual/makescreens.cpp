@@ -100,7 +100,7 @@ private:
 
 class Nothing final : public AssociatedProgram, public Registry, public ProcessLauncher {
 public:
-    QString programFor(const QString&) const override { return {}; }
+    ProgramCall callFor(const QString&) const override { return {}; }
     std::optional<RegistryData> read(RegistryRoot, const QString&, const QString&) const override
     {
         return std::nullopt;

@@ -6,7 +6,7 @@ namespace pw {
 
 class WinAssociatedProgram final : public AssociatedProgram {
 public:
-    QString programFor(const QString& document) const override;
+    ProgramCall callFor(const QString& document) const override;
 };
 
 } // namespace pw

@@ -1,5 +1,7 @@
 #include "platform/XdgAssociatedProgram.h"
 
+#include "platform/DesktopExecLine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,45 +70,6 @@ QString findDesktopFile(const QString& id, const QStringList& applications)
     return {};
 }
 
-// The first word of an Exec line: quoted with double quotes (backslash escapes inside) or up to
-// the first blank. The key-file escapes \s and \\ are undone first.
-QString execProgram(const QString& exec)
-{
-    QString value;
-    for (qsizetype i = 0; i < exec.size(); ++i) {
-        if (exec[i] == QLatin1Char('\\') && i + 1 < exec.size()) {
-            const QChar next = exec[i + 1];
-            if (next == QLatin1Char('s')) {
-                value += QLatin1Char(' ');
-                ++i;
-                continue;
-            }
-            if (next == QLatin1Char('\\')) {
-                value += QLatin1Char('\\');
-                ++i;
-                continue;
-            }
-        }
-        value += exec[i];
-    }
-    value = value.trimmed();
-    QString word;
-    if (value.startsWith(QLatin1Char('"'))) {
-        for (qsizetype i = 1; i < value.size(); ++i) {
-            if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
-                word += value[++i];
-            } else if (value[i] == QLatin1Char('"')) {
-                return word;
-            } else {
-                word += value[i];
-            }
-        }
-        return {};  // no closing quote
-    }
-    const qsizetype blank = value.indexOf(QLatin1Char(' '));
-    return blank < 0 ? value : value.left(blank);
-}
-
 QStringList pathList(const QByteArray& variable, const QString& fallback)
 {
     const QString value = QString::fromLocal8Bit(qgetenv(variable.constData()));
@@ -139,89 +102,98 @@ XdgAssociatedProgram::Folders XdgAssociatedProgram::environmentFolders()
     return f;
 }
 
-QString XdgAssociatedProgram::programOfEntry(const QString& desktopFile)
+ProgramCall XdgAssociatedProgram::callOfEntry(const QString& desktopFile, const QString& document)
 {
     const IniGroup entry = readKeyFile(desktopFile).value(QStringLiteral("Desktop Entry"));
     if (entry.value(QStringLiteral("Hidden")) == QLatin1String("true"))
         return {};
-    const QString program = execProgram(entry.value(QStringLiteral("Exec")));
+    const std::optional<QStringList> words =
+        DesktopExecLine::Expand(entry.value(QStringLiteral("Exec")), document);
+    if (!words)
+        return {};
+    const QString& name = words->first();
+    QString program;
+    if (QDir::isAbsolutePath(name)) {
+        const QFileInfo info(name);
+        if (info.isFile() && info.isExecutable())
+            program = name;
+    } else if (!name.contains(QLatin1Char('/'))) {
+        program = QStandardPaths::findExecutable(name);
+    }
     if (program.isEmpty())
         return {};
-    if (QDir::isAbsolutePath(program)) {
-        const QFileInfo info(program);
-        return info.isFile() && info.isExecutable() ? program : QString();
-    }
-    return QStandardPaths::findExecutable(program);
+    return {program, words->mid(1)};
 }
 
-QString XdgAssociatedProgram::programForMimeType(const QString& mimeType, const Folders& folders)
+QStringList XdgAssociatedProgram::desktopIdsFor(const QString& mimeType, const Folders& folders)
 {
     // The mimeapps.list files in their order of importance: per desktop before the common one,
-    // the user's configuration, the system's, then the same in the data folders.
-    QStringList lists;
+    // the user's configuration, the system's, then the same in the data folders. The files per
+    // desktop only name defaults.
+    struct ListFile {
+        IniFile content;
+        bool perDesktop;
+    };
+    QList<ListFile> lists;
     auto addLists = [&](const QString& dir) {
         for (const QString& desktop : folders.desktops)
-            lists << QDir(dir).filePath(desktop + QStringLiteral("-mimeapps.list"));
-        lists << QDir(dir).filePath(QStringLiteral("mimeapps.list"));
+            lists.append({readKeyFile(QDir(dir).filePath(desktop + QStringLiteral("-mimeapps.list"))), true});
+        lists.append({readKeyFile(QDir(dir).filePath(QStringLiteral("mimeapps.list"))), false});
     };
     for (const QString& dir : folders.config)
         addLists(dir);
     for (const QString& dir : folders.applications)
         addLists(dir);
-
-    auto usable = [&](const QString& id) -> QString {
-        const QString file = findDesktopFile(id, folders.applications);
-        return file.isEmpty() ? QString() : programOfEntry(file);
+    auto idsIn = [&mimeType](const IniFile& file, const char* group) {
+        return idList(file.value(QLatin1String(group)).value(mimeType));
     };
 
-    QList<IniFile> parsed;
-    for (const QString& list : lists)
-        parsed << readKeyFile(list);
+    QStringList ids;
+    for (const ListFile& list : lists)
+        ids << idsIn(list.content, "Default Applications");
 
-    for (const IniFile& file : parsed) {
-        for (const QString& id : idList(file.value(QStringLiteral("Default Applications")).value(mimeType))) {
-            const QString program = usable(id);
-            if (!program.isEmpty())
-                return program;
-        }
-    }
-
-    // No usable default: the associations added by the user, then those that the installed
-    // applications declare (mimeinfo.cache), except any the user removed.
+    // A removal holds for the files after the one that says it, and for the entries' claims.
     QStringList removed;
-    for (const IniFile& file : parsed)
-        removed << idList(file.value(QStringLiteral("Removed Associations")).value(mimeType));
-    QStringList candidates;
-    for (const IniFile& file : parsed)
-        candidates << idList(file.value(QStringLiteral("Added Associations")).value(mimeType));
+    for (const ListFile& list : lists) {
+        for (const QString& id : idsIn(list.content, "Default Applications") +
+                                     (list.perDesktop ? QStringList() : idsIn(list.content, "Added Associations"))) {
+            if (!removed.contains(id))
+                ids << id;
+        }
+        if (!list.perDesktop)
+            removed << idsIn(list.content, "Removed Associations");
+    }
     for (const QString& dir : folders.applications) {
         const IniFile cache = readKeyFile(QDir(dir).filePath(QStringLiteral("mimeinfo.cache")));
-        candidates << idList(cache.value(QStringLiteral("MIME Cache")).value(mimeType));
+        for (const QString& id : idsIn(cache, "MIME Cache")) {
+            if (!removed.contains(id))
+                ids << id;
+        }
     }
-    for (const QString& id : candidates) {
-        if (removed.contains(id))
-            continue;
-        const QString program = usable(id);
-        if (!program.isEmpty())
-            return program;
+    ids.removeDuplicates();
+    return ids;
+}
+
+ProgramCall XdgAssociatedProgram::callForMimeType(const QString& mimeType, const QString& document,
+                                                  const Folders& folders)
+{
+    for (const QString& id : desktopIdsFor(mimeType, folders)) {
+        const QString file = findDesktopFile(id, folders.applications);
+        if (file.isEmpty())
+            continue;  // not installed
+        ProgramCall call = callOfEntry(file, document);
+        if (!call.program.isEmpty())
+            return call;
     }
     return {};
 }
 
-QString XdgAssociatedProgram::programFor(const QString& document) const
+ProgramCall XdgAssociatedProgram::callFor(const QString& document) const
 {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(document);
     if (!type.isValid())
         return {};
-    const Folders folders = folders_ ? *folders_ : environmentFolders();
-    QStringList names{type.name()};
-    names << type.aliases();
-    for (const QString& name : names) {
-        const QString program = programForMimeType(name, folders);
-        if (!program.isEmpty())
-            return program;
-    }
-    return {};
+    return callForMimeType(type.name(), document, folders_ ? *folders_ : environmentFolders());
 }
 
 } // namespace pw

@@ -1,7 +1,8 @@
 #pragma once
 // The default application for a document on a freedesktop desktop: the document's MIME type from
-// QMimeDatabase, then the desktop entry that mimeapps.list (or, failing that, mimeinfo.cache)
-// names for it, then that entry's Exec program resolved on PATH.
+// QMimeDatabase, then the desktop entries that mimeapps.list and mimeinfo.cache name for that
+// type in the desktop's order, then the first entry whose Exec line names a program that is
+// there, with the line expanded into the argument vector for the document.
 #include "platform/AssociatedProgram.h"
 
 #include <QStringList>
@@ -21,16 +22,24 @@ public:
     XdgAssociatedProgram() = default;
     explicit XdgAssociatedProgram(Folders folders) : folders_(std::move(folders)) {}
 
-    QString programFor(const QString& document) const override;
+    ProgramCall callFor(const QString& document) const override;
 
     // The folders as the environment gives them now, with the freedesktop defaults.
     static Folders environmentFolders();
-    // The program for a MIME type: the first desktop entry in the order of preference whose
-    // Exec program exists; "" when none.
-    static QString programForMimeType(const QString& mimeType, const Folders& folders);
-    // The program of a desktop entry's Exec line, resolved on PATH; "" when it is hidden, has no
-    // Exec or the program is not found.
-    static QString programOfEntry(const QString& desktopFile);
+    // The desktop ids for a MIME type, most preferred first: every default (mimeapps.list
+    // "Default Applications" in the files' order), then the associations in the files' order
+    // ("Default Applications" and "Added Associations" of each file, then the entries'
+    // own claims in mimeinfo.cache), each without those that a more important file removed.
+    static QStringList desktopIdsFor(const QString& mimeType, const Folders& folders);
+    // The call of the first of those entries that can open the document; an empty program when
+    // none can. Only the MIME type itself counts, not its aliases: an entry for another type
+    // that the database calls the same cannot be trusted with this one.
+    static ProgramCall callForMimeType(const QString& mimeType, const QString& document,
+                                       const Folders& folders);
+    // The call of one desktop entry for the document: its Exec line expanded, the program
+    // resolved on PATH. An empty program when the entry is hidden, has no usable Exec line or
+    // its program is not there.
+    static ProgramCall callOfEntry(const QString& desktopFile, const QString& document);
 
 private:
     std::optional<Folders> folders_;

@@ -39,16 +39,17 @@ QString HelpRoutines::HelpFilePath() const
 
 void HelpRoutines::OpenHelpFile()
 {
-    QString path = HelpFilePath();
-    if (!CheckFileExists(path))
+    const QString manual = HelpFilePath();
+    if (!CheckFileExists(manual))
         return;
-    const QString program = FindAssociatedProgram(path);
-    if (!program.isEmpty() && fileExists(program)) {
-        OpenWithProgram(program, path);
+    const ProgramCall call = FindAssociatedProgram(manual);
+    QString path = manual;
+    // A viewer that is registered but does not start leaves the user as helpless as none at all,
+    // so both get the message that names the manual.
+    if (!call.program.isEmpty() && fileExists(call.program) && OpenWithProgram(call, path))
         return;
-    }
     s_.messages.show(QStringLiteral("Acrobat Reader o.ä. nicht gefunden!") + LineBreak +
-                         QStringLiteral("Hilfe finden Sie in der Datei ") + LineBreak + path +
+                         QStringLiteral("Hilfe finden Sie in der Datei ") + LineBreak + manual +
                          LineBreak,
                      QStringLiteral(" Hilfe"), MsgButtons::Ok, MsgIcon::Stop);
 }
@@ -64,27 +65,29 @@ bool HelpRoutines::CheckFileExists(const QString& path)
     return false;
 }
 
-QString HelpRoutines::FindAssociatedProgram(const QString& document) const
+ProgramCall HelpRoutines::FindAssociatedProgram(const QString& document) const
 {
     // The shell answers with the document itself when the document is a program.
-    const QString program = s_.associations.programFor(document);
-    return program == document ? QString() : program;
+    ProgramCall call = s_.associations.callFor(document);
+    if (call.program == document)
+        return {};
+    return call;
 }
 
-void HelpRoutines::OpenWithProgram(const QString& program, QString& document)
+bool HelpRoutines::OpenWithProgram(const ProgramCall& call, QString& document)
 {
 #ifdef Q_OS_WIN
     // The document travels inside a command line there; quoted, a path with blanks stays one
     // argument. QProcess adds the quotes to the command line itself.
-    const QString argument = document;
     if (document.toLower().contains(QLatin1String(".pdf")))
         document = QLatin1Char('"') + document + QLatin1Char('"');
 #else
     // An argument vector needs no quotes: the path reaches the program as it is.
-    const QString argument = document;
+    Q_UNUSED(document);
 #endif
-    s_.launcher.start(program, {argument});  // a program that does not start shows nothing
+    const bool started = s_.launcher.start(call.program, call.arguments);
     s_.processEvents();
+    return started;
 }
 
 bool HelpRoutines::QueryRegistryValue(RegistryRoot root, const QString& key,

@@ -2,6 +2,7 @@
 // The help command, the about command and the small file and program routines behind them:
 // the manual Peilwerk.pdf in the program's folder, opened with the program the desktop has
 // registered for it; the about box; the system-information program found through the registry.
+#include "platform/AssociatedProgram.h"
 #include "platform/Registry.h"
 
 #include <QString>
@@ -12,7 +13,6 @@ class QWidget;
 namespace pw {
 
 struct AppSettings;
-class AssociatedProgram;
 class MainView;
 class MessageService;
 class ProcessLauncher;
@@ -37,11 +37,13 @@ public:
 
     // True when a file of that path exists; otherwise the missing-file message and false.
     bool CheckFileExists(const QString& path);
-    // The program registered for the document, or "".
-    QString FindAssociatedProgram(const QString& document) const;
-    // Starts the program with the document as its one argument. Where the platform passes a
-    // command line (Windows) a PDF path comes back quoted, as the command line carries it.
-    void OpenWithProgram(const QString& program, QString& document);
+    // The program registered for the document with its arguments for it; an empty program
+    // when there is none.
+    ProgramCall FindAssociatedProgram(const QString& document) const;
+    // Starts the program with its arguments for the document; false when it did not start.
+    // Where the platform passes a command line (Windows) a PDF path comes back quoted, as the
+    // command line carries it.
+    bool OpenWithProgram(const ProgramCall& call, QString& document);
 
     // The click on cmdSysInfo.
     void LaunchSystemInfo();

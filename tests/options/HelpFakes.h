@@ -11,12 +11,12 @@ namespace pw::test {
 
 class FakeAssociations final : public AssociatedProgram {
 public:
-    QString programFor(const QString& document) const override
+    ProgramCall callFor(const QString& document) const override
     {
         asked.append(document);
-        return program;
+        return answer;
     }
-    QString program;
+    ProgramCall answer;
     mutable QStringList asked;
 };
 

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(HelpTest, MissingManualShowsOnlyTheMissingFileMessage)
 {
-    associations.program = viewer;
+    associations.answer = {viewer, {manual}};
     help.OpenHelpFile();
 
     ASSERT_EQ(messages.shown.size(), 1);
@@ -64,18 +64,19 @@ TEST_F(HelpTest, MissingManualShowsOnlyTheMissingFileMessage)
     EXPECT_TRUE(launcher.starts.isEmpty());
 }
 
-TEST_F(HelpTest, ManualWithRegisteredProgramStartsItWithThePathAsOneArgument)
+TEST_F(HelpTest, ManualWithRegisteredProgramStartsItWithItsArguments)
 {
     touch(manual);
-    associations.program = viewer;
+    // An argument vector carries the path unquoted, blanks and all, among the program's own.
+    const QStringList arguments{QStringLiteral("run"), QStringLiteral("org.example.Viewer"), manual};
+    associations.answer = {viewer, arguments};
     help.OpenHelpFile();
 
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(associations.asked, QStringList{manual});
     ASSERT_EQ(launcher.starts.size(), 1);
     EXPECT_EQ(launcher.starts[0].program, viewer);
-    // An argument vector carries the path unquoted, blanks and all.
-    EXPECT_EQ(launcher.starts[0].arguments, QStringList{manual});
+    EXPECT_EQ(launcher.starts[0].arguments, arguments);
     EXPECT_EQ(eventRounds, 1);
 }
 
@@ -85,16 +86,20 @@ TEST_F(HelpTest, ManualWithoutUsableProgramShowsTheNoViewerMessage)
     const struct {
         const char* what;
         QString program;
+        bool startFails;
     } cases[] = {
-        {"nothing registered", QString()},
-        {"registered program missing", dir.filePath(QStringLiteral("gone"))},
-        {"the document itself", manual},
-        {"a folder", dir.path()},
+        {"nothing registered", QString(), false},
+        {"registered program missing", dir.filePath(QStringLiteral("gone")), false},
+        {"the document itself", manual, false},
+        {"a folder", dir.path(), false},
+        {"registered program that does not start", viewer, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
-        associations.program = c.program;
+        launcher.starts.clear();
+        launcher.succeeds = !c.startFails;
+        associations.answer = {c.program, {manual}};
         help.OpenHelpFile();
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_EQ(messages.shown[0].prompt,
@@ -103,18 +108,8 @@ TEST_F(HelpTest, ManualWithoutUsableProgramShowsTheNoViewerMessage)
                       LineBreak);
         EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Hilfe"));
         EXPECT_EQ(messages.shown[0].icon, MsgIcon::Stop);
-        EXPECT_TRUE(launcher.starts.isEmpty());
+        EXPECT_EQ(launcher.starts.size(), c.startFails ? 1 : 0);
     }
-}
-
-TEST_F(HelpTest, ProgramThatFailsToStartShowsNothing)
-{
-    touch(manual);
-    associations.program = viewer;
-    launcher.succeeds = false;
-    help.OpenHelpFile();
-    EXPECT_EQ(launcher.starts.size(), 1);
-    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST(QueryRegistryValue, TurnsTheValueIntoText)
