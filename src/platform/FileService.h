@@ -16,8 +16,9 @@ public:
     // The program's folder (the executable's; documents of an installed program live in
     // <prefix>/share/peilwerk), without a trailing separator.
     virtual QString programFolder() const = 0;
-    // The folder for files the program creates "in its folder": the program folder when it is
-    // writable, else the per-user data folder.
+    // The folder for files the program creates "in its folder". A program run from where it was
+    // built writes next to itself while it may; an installed one never writes below its
+    // installation prefix. Otherwise the per-user data folder (~/.local/share/Peilwerk).
     virtual QString writableProgramFolder() const = 0;
 };
 

@@ -50,13 +50,17 @@ bool RealFileService::exists(const QString& path) const
     return QFileInfo::exists(path);
 }
 
+QString RealFileService::executableFolder() const
+{
+    return QDir::cleanPath(executableFolder_.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                      : executableFolder_);
+}
+
 QString RealFileService::programFolder() const
 {
-    const QString exe = QDir::cleanPath(executableFolder_.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                                   : executableFolder_);
+    const QString exe = executableFolder();
     // An installed program (<prefix>/bin) keeps its documents in <prefix>/share/peilwerk.
-    const QDir dir(exe);
-    if (dir.dirName() == QLatin1String("bin")) {
+    if (isInstalled()) {
         const QString share = QDir::cleanPath(exe + QStringLiteral("/../share/peilwerk"));
         if (QFileInfo(share).isDir())
             return share;
@@ -64,13 +68,23 @@ QString RealFileService::programFolder() const
     return exe;
 }
 
+bool RealFileService::isInstalled() const
+{
+    return QDir(executableFolder()).dirName() == QLatin1String("bin");
+}
+
 QString RealFileService::writableProgramFolder() const
 {
-    const QString folder = programFolder();
-    const QFileInfo info(folder);
-    if (info.isDir() && info.isWritable())
-        return folder;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!isInstalled()) {
+        const QString folder = programFolder();
+        const QFileInfo info(folder);
+        if (info.isDir() && info.isWritable())
+            return folder;
+    }
+    // One level below the user's data folder: AppDataLocation would add the organisation and
+    // the application name, which are both "Peilwerk".
+    const QString data = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                         QStringLiteral("/Peilwerk"));
     QDir().mkpath(data);
     return data;
 }

@@ -16,6 +16,10 @@ public:
     QString writableProgramFolder() const override;
 
 private:
+    QString executableFolder() const;
+    // Started from <prefix>/bin rather than from the folder it was built in.
+    bool isInstalled() const;
+
     QString executableFolder_;
 };
 

@@ -207,8 +207,7 @@ TEST_F(ReportOnSmallDisk, ReadOnlyFolderGoesToTheUserDataFolderAndKeepsTheOldRep
 {
     ASSERT_TRUE(disk.makeReadOnly());
     write();
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    ASSERT_TRUE(dataFolder.startsWith(data.path()));
+    const QString dataFolder = data.path() + QStringLiteral("/Peilwerk");
     const QString dataReport = dataFolder + QLatin1Char('/') + HeightReportFileName;
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("Datei ") + QDir::toNativeSeparators(dataReport)
@@ -234,14 +233,41 @@ TEST(ReportNowhere, NeitherFolderWritableSaysTheFileWasNotCreated)
     FakeClock clock{time};
     FakeMessages messages;
     WriteHeightReport(histogram, view, clock, files, messages);
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataFolder = dir.filePath(QStringLiteral("plain/share/Peilwerk"));
     qputenv("XDG_DATA_HOME", previousData);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt,
               QStringLiteral("Datei ") + QDir::toNativeSeparators(dataFolder + QLatin1Char('/') + HeightReportFileName)
                   + QStringLiteral("\n\rkonnte nicht erstellt werden."));
-    EXPECT_TRUE(dataFolder.startsWith(dir.filePath(QStringLiteral("plain/share"))));
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+}
+
+TEST(ReportOfInstalledProgram, GoesToTheUserDataFolderNeverBelowThePrefix)
+{
+    // <prefix>/share/peilwerk writable, as it is when the program runs as root.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString share = dir.filePath(QStringLiteral("usr/share/peilwerk"));
+    ASSERT_TRUE(QDir().mkpath(share));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("usr/bin"))));
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("home/.local/share")).toLocal8Bit());
+    RealFileService files(dir.filePath(QStringLiteral("usr/bin")));
+    AltitudeHistogram histogram;
+    histogram.AddSample(QStringLiteral("545.4"), QStringLiteral("M"), QStringLiteral("16"));
+    FakeMainView view;
+    SimTime time;
+    FakeClock clock{time};
+    FakeMessages messages;
+    WriteHeightReport(histogram, view, clock, files, messages);
+    qputenv("XDG_DATA_HOME", previousData);
+
+    const QString report = dir.filePath(QStringLiteral("home/.local/share/Peilwerk/")) + HeightReportFileName;
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("Datei ") + QDir::toNativeSeparators(report)
+                                            + QStringLiteral("\n\rerfolgreich erstellt."));
+    EXPECT_TRUE(FileBytes(report).contains("545,4         2,00"));
+    EXPECT_TRUE(QDir(share).isEmpty());
 }
 
 } // namespace

@@ -65,18 +65,49 @@ TEST(RealFileService, ProgramFolders)
     EXPECT_EQ(RealFileService(bin).programFolder(), bin);
     ASSERT_TRUE(QDir().mkpath(share));
     EXPECT_EQ(RealFileService(bin).programFolder(), share);
-    EXPECT_EQ(RealFileService(bin).writableProgramFolder(), share);
     const QString build = prefix.filePath(QStringLiteral("build/app"));
     EXPECT_EQ(RealFileService(build).programFolder(), build);
+}
 
-    // A folder that cannot take files (here one that cannot exist) falls back to the
-    // per-user data folder.
-    QFile plain(prefix.filePath(QStringLiteral("plain")));
+// Where the files go that the program creates "in its folder": next to a program run from its
+// build folder, never below the prefix of an installed one, even where that is writable (as it
+// is for root).
+TEST(RealFileService, FilesOfTheProgramFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QString userData = root.filePath(QStringLiteral("home/.local/share"));
+    qputenv("XDG_DATA_HOME", userData.toLocal8Bit());
+    const QString perUser = userData + QStringLiteral("/Peilwerk");
+
+    const QString prefix = root.filePath(QStringLiteral("usr"));
+    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
+    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/peilwerk")));
+    const QString build = root.filePath(QStringLiteral("src/build/app"));
+    ASSERT_TRUE(QDir().mkpath(build));
+    QFile plain(root.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    const RealFileService blocked(prefix.filePath(QStringLiteral("plain/bin2")));
-    EXPECT_EQ(blocked.writableProgramFolder(),
-              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+
+    const struct {
+        const char* what;
+        QString executableFolder;
+        QString expected;
+    } cases[] = {
+        {"installed, its share folder writable", prefix + QStringLiteral("/bin"), perUser},
+        {"installed without a share folder", root.filePath(QStringLiteral("opt/bin")), perUser},
+        {"run from the build folder", build, build},
+        {"build folder that cannot take files", root.filePath(QStringLiteral("plain/app")), perUser},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("opt/bin"))));
+        EXPECT_EQ(RealFileService(c.executableFolder).writableProgramFolder(), c.expected);
+    }
+    qputenv("XDG_DATA_HOME", savedData);
+    EXPECT_TRUE(QFileInfo(perUser).isDir()) << "the per-user folder is made when it is needed";
+    EXPECT_TRUE(QDir(prefix).entryList(QDir::Files, QDir::NoSort).isEmpty());
 }
 
 } // namespace
