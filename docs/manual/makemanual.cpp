@@ -1,8 +1,9 @@
 // Turns the manual's Markdown source into Peilwerk.pdf with Qt's own text layout and PDF writer.
 //   makemanual <source.md> <output.pdf> <version> [image folder]
 // "@VERSION@" in the source becomes the version; a line "@INHALT@" becomes the table of contents
-// with the page of every chapter. Every chapter starts on a new page. Images named in the source
-// are taken from the image folder.
+// with the page of every chapter. Every chapter starts on a new page, a heading never stays
+// alone at the foot of a page, and a command in running text is never broken across two lines.
+// Images named in the source are taken from the image folder.
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -137,27 +139,109 @@ std::unique_ptr<QTextDocument> build(const QString& source, const QList<Chapter>
     return doc;
 }
 
-// The page of every chapter heading, laid out exactly as QTextDocument::print() will lay it out.
+// A copy of the document laid out exactly as QTextDocument::print() will lay it out, and the
+// height of one page in its coordinates.
+struct PrintLayout {
+    std::unique_ptr<QTextDocument> doc;
+    qreal pageHeight = 0;
+
+    PrintLayout(const QTextDocument& source, QPdfWriter& writer) : doc(source.clone())
+    {
+        doc->documentLayout()->setPaintDevice(&writer);
+        // print() sets the margin in the units of the screen resolution; the layout scales it to
+        // the writer's resolution.
+        const int screenDpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+        const int margin = static_cast<int>(marginCm / 2.54 * screenDpi);
+        QTextFrameFormat ff = doc->rootFrame()->frameFormat();
+        ff.setMargin(margin);
+        doc->rootFrame()->setFrameFormat(ff);
+        const QSizeF body(writer.width(), writer.height());
+        doc->setPageSize(body);
+        pageHeight = body.height();
+        doc->pageCount();  // lays out the whole document now: the lines are read below
+
+    }
+    int pageOf(qreal y) const { return static_cast<int>(y / pageHeight); }
+    QRectF rect(const QTextBlock& b) const { return doc->documentLayout()->blockBoundingRect(b); }
+};
+
+// The page of every chapter heading.
 void findPages(const QTextDocument& doc, QPdfWriter& writer, QList<Chapter>& toc)
 {
-    std::unique_ptr<QTextDocument> copy(doc.clone());
-    copy->documentLayout()->setPaintDevice(&writer);
-    // print() sets the margin in the units of the screen resolution; the layout scales it to the
-    // writer's resolution.
-    const int screenDpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    const int margin = static_cast<int>(marginCm / 2.54 * screenDpi);
-    QTextFrameFormat ff = copy->rootFrame()->frameFormat();
-    ff.setMargin(margin);
-    copy->rootFrame()->setFrameFormat(ff);
-    const QSizeF body(writer.width(), writer.height());
-    copy->setPageSize(body);
+    const PrintLayout layout(doc, writer);
     int index = 0;
-    for (QTextBlock b = copy->begin(); b.isValid() && index < toc.size(); b = b.next()) {
+    for (QTextBlock b = layout.doc->begin(); b.isValid() && index < toc.size(); b = b.next()) {
         if (b.blockFormat().headingLevel() != 2 || b.text().trimmed() != toc[index].title)
             continue;
-        const QRectF r = copy->documentLayout()->blockBoundingRect(b);
-        toc[index++].page = static_cast<int>(r.top() / body.height()) + 1;
+        toc[index++].page = layout.pageOf(layout.rect(b).top()) + 1;
     }
+}
+
+// The first heading below chapter level that ends a page while what it heads (a picture, a
+// table, a paragraph) begins on the next: its block number, or -1.
+int strandedHeading(const PrintLayout& layout)
+{
+    for (QTextBlock b = layout.doc->begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().headingLevel() < 3 || !b.next().isValid())
+            continue;
+        const QTextBlock next = b.next();
+        const QTextLayout* nextLines = next.layout();
+        const qreal nextTop = layout.rect(next).top() +
+                              (nextLines && nextLines->lineCount() > 0 ? nextLines->lineAt(0).y() : 0);
+        if (layout.pageOf(layout.rect(b).top()) != layout.pageOf(nextTop))
+            return b.blockNumber();
+    }
+    return -1;
+}
+
+// The first inline code span (a fixed-pitch fragment) that the layout breaks across two lines:
+// its position in the document, or -1.
+int brokenCodeSpan(const PrintLayout& layout)
+{
+    for (QTextBlock b = layout.doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* lines = b.layout();
+        if (!lines || lines->lineCount() < 2)
+            continue;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid() || !f.charFormat().fontFixedPitch())
+                continue;
+            const int first = f.position() - b.position();
+            const int last = first + f.length() - 1;
+            const QTextLine line = lines->lineForTextPosition(first);
+            // One that already starts a line is longer than a line: nothing to mend.
+            if (line.textStart() == first)
+                continue;
+            if (line.lineNumber() != lines->lineForTextPosition(last).lineNumber())
+                return f.position();
+        }
+    }
+    return -1;
+}
+
+// A heading goes to the next page with what it heads, and a command that does not fit on the
+// rest of a line starts the next one (a line separator, not a paragraph). One mend at a time,
+// as each one moves everything after it.
+void keepTogether(QTextDocument& doc, QPdfWriter& writer)
+{
+    for (int round = 0; round < 200; ++round) {
+        const PrintLayout layout(doc, writer);
+        if (const int span = brokenCodeSpan(layout); span >= 0) {
+            QTextCursor c(&doc);
+            c.setPosition(span);
+            c.insertText(QString(QChar::LineSeparator));
+            continue;
+        }
+        if (const int heading = strandedHeading(layout); heading >= 0) {
+            QTextCursor c(doc.findBlockByNumber(heading));
+            QTextBlockFormat bf = c.blockFormat();
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            c.setBlockFormat(bf);
+            continue;
+        }
+        return;
+    }
+    std::fprintf(stderr, "makemanual: the layout did not settle\n");
 }
 
 } // namespace
@@ -186,8 +270,13 @@ int main(int argc, char** argv)
 
     const QString images = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString();
     QList<Chapter> toc = chapters(source);
-    findPages(*build(source, toc, images), writer, toc);
+    {
+        auto draft = build(source, toc, images);
+        keepTogether(*draft, writer);
+        findPages(*draft, writer, toc);
+    }
     auto doc = build(source, toc, images);
+    keepTogether(*doc, writer);
     doc->print(&writer);
 
     QFile out(outPath);
