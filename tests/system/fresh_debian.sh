@@ -183,9 +183,9 @@ start_display() {
     for n in $(seq 40 99); do
         [ -e "/tmp/.X$n-lock" ] && continue
         rm -f "$work/xauth"
-        xauth -q -f "$work/xauth.tmp" add ":$n" . "$cookie"
+        xauth -q -f "$work/xauth.tmp" add ":$n" . "$cookie" 2>/dev/null
         # A wildcard entry: it holds for this display however it is reached (TCP or local).
-        xauth -f "$work/xauth.tmp" nlist | sed 's/^..../ffff/' | xauth -q -f "$work/xauth" nmerge -
+        xauth -f "$work/xauth.tmp" nlist | sed 's/^..../ffff/' | xauth -q -f "$work/xauth" nmerge - 2>/dev/null
         rm -f "$work/xauth.tmp"
         Xvfb ":$n" -auth "$work/xauth" -listen tcp -screen 0 1280x1024x24 -dpi 96 \
             >"$work/logs/xvfb.log" 2>&1 &
@@ -284,7 +284,8 @@ mount_system "$pkgroot"
 give_display "$pkgroot"
 cp "$deb" "$pkgroot/tmp/"
 snapshot() {
-    (cd "$1" && find . -xdev \( -path ./tmp -o -path ./var/cache/apt -o -path ./var/lib/apt/lists \
+    # /run and /tmp are emptied at every boot; logs and apt's caches are not the package's.
+    (cd "$1" && find . -xdev \( -path ./tmp -o -path ./run -o -path ./var/cache/apt -o -path ./var/lib/apt/lists \
         -o -path ./var/log -o -path ./var/cache/debconf \) -prune -o -print) | sort
 }
 snapshot "$pkgroot" >"$work/before.txt"
