@@ -274,22 +274,30 @@ protected:
                        [this] { return programFolder; }, [] {}}};
 };
 
-TEST_F(HelpEndToEnd, ViewerGetsTheWholeExecLineWithTheManual)
+TEST_F(HelpEndToEnd, ViewerGetsItsWholeExecLineWithTheManualAsOneArgument)
 {
-    recorder("flatpak");
-    registerViewer("flatpak run org.example.Viewer @@ %f @@");
-    help.OpenHelpFile();
-    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).prompt.toStdString();
-    EXPECT_EQ(recorded(), QStringLiteral("5\nrun\norg.example.Viewer\n@@\n") + manual + QStringLiteral("\n@@\n"));
-}
-
-TEST_F(HelpEndToEnd, ShellScriptInTheExecLineGetsTheManualAsItsArgumentNotAsAScript)
-{
-    recorder("viewer");
-    registerViewer("sh -c 'viewer \"$1\"' sh %f");
-    help.OpenHelpFile();
-    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).prompt.toStdString();
-    EXPECT_EQ(recorded(), QStringLiteral("1\n") + manual + QLatin1Char('\n'));
+    const struct {
+        const char* what;
+        const char* program;  // the test viewer that records what it got
+        QByteArray exec;
+        QStringList arguments;
+    } cases[] = {
+        {"words around the file", "flatpak", "flatpak run org.example.Viewer @@ %f @@",
+         {"run", "org.example.Viewer", "@@", manual, "@@"}},
+        // The manual must reach the script as $1, not be run by sh as a script itself.
+        {"a shell script in the line", "viewer", "sh -c 'viewer \"$1\"' sh %f", {manual}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        QFile::remove(path("arguments.txt"));
+        recorder(c.program);
+        registerViewer(c.exec);
+        help.OpenHelpFile();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).prompt.toStdString();
+        EXPECT_EQ(recorded(), QString::number(c.arguments.size()) + QLatin1Char('\n') +
+                                  c.arguments.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    }
 }
 
 TEST_F(HelpEndToEnd, ViewerThatCannotStartNamesTheManual)
