@@ -21,7 +21,9 @@ set -euo pipefail
 release=bookworm
 user=op
 window_timeout=1500   # seconds for ./build.sh run to install, build and show the window
-repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+repo=$(cd "$(dirname "$0")/../.." && pwd -P)
+# The clone that CI checks may belong to another user than root, who runs this.
+git_here() { git -c safe.directory="$repo" -C "$repo" "$@"; }
 
 [ "$(id -u)" -eq 0 ] || { echo "fresh_debian.sh: needs root (debootstrap, chroot, mount)" >&2; exit 2; }
 for tool in debootstrap Xvfb xauth xdotool mcookie git unshare ip; do
@@ -249,11 +251,11 @@ mount_system "$buildroot"
 start_display || fail "no X server could be started"
 say "X server $display"
 
-git -C "$repo" bundle create "$buildroot/tmp/peilwerk.bundle" HEAD >"$work/logs/bundle.log" 2>&1 ||
+git_here bundle create "$buildroot/tmp/peilwerk.bundle" HEAD >"$work/logs/bundle.log" 2>&1 ||
     fail "git bundle: $(cat "$work/logs/bundle.log")"
 step clone as_user "$buildroot" 'git -c advice.detachedHead=false clone /tmp/peilwerk.bundle ~/peilwerk'
 give_display "$buildroot"
-say "commit $(git -C "$repo" rev-parse --short HEAD): ./build.sh run"
+say "commit $(git_here rev-parse --short HEAD): ./build.sh run"
 as_user "$buildroot" 'cd ~/peilwerk && exec ./build.sh run' >"$work/logs/build-run.log" 2>&1 &
 run_pid=$!
 if ! window_pid=$(wait_for_window "$run_pid" "$window_timeout" "$buildroot"); then
