@@ -4,6 +4,7 @@
 // the last good poll is never overwritten by a bad one, no port is left open, and the first
 // good poll afterwards takes the position again.
 #include "Printers.h"
+#include "PtyPollRig.h"
 #include "Receiver.h"
 #include "calculation/Calculator.h"
 #include "geodesy/LocatorCodec.h"
@@ -41,7 +42,7 @@ QByteArray Capture()
     return f.readAll();
 }
 
-class ReceiverFaults : public ::testing::Test {
+class ReceiverFaults : public ::testing::Test, protected PtyPollRig<SystemClock> {
 protected:
     void SetUp() override
     {
@@ -89,17 +90,6 @@ protected:
     }
 
     std::unique_ptr<Receiver> receiver;
-    FakeStore store;
-    QtSerialPort port{store};
-    SystemClock clock;
-    FakeMessages messages;
-    FakeMainView view;
-    AppSettings settings;
-    RuntimeValues values;
-    AltitudeHistogram altitudes;
-    GpsCapture capture{port, clock, messages, view, values};
-    Calculator calculator{view, settings, messages};
-    GpsPoller poller{{capture, port, clock, messages, view, calculator, altitudes, settings, values}};
 };
 
 TEST_F(ReceiverFaults, UnpluggedDuringACaptureOrBetweenPollsUntilPluggedInAgain)

@@ -3,21 +3,14 @@
 // automatic switch-off, a receiver whose UTC times have no fraction, and a clock that may not
 // be set. Real serial service, capture, poll and calculation; the clock only records what it
 // would be set to, since these tests may run as root.
+#include "PtyPollRig.h"
 #include "Receiver.h"
-#include "calculation/Calculator.h"
 #include "geodesy/LocatorCodec.h"
-#include "gps/AltitudeHistogram.h"
-#include "gps/GpsCapture.h"
 #include "gps/GpsFakes.h"
 #include "gps/GpsLog.h"
-#include "gps/GpsPoller.h"
 #include "gps/RegionalDate.h"
 #include "platform/QtSerialPort.h"
-#include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
-#include "support/FakeMainView.h"
-#include "support/FakeMessages.h"
-#include "support/FakeStore.h"
 #include "ui/FrmMain.h"
 #include "ui/FrmMainGps.h"
 #include "ui/FrmOptions.h"
@@ -83,7 +76,7 @@ QByteArray FixAt(const char* time, const char* lat, const char* lon)
     return second.repeated(8);
 }
 
-class Reception : public ::testing::Test {
+class Reception : public ::testing::Test, protected PtyPollRig<RecordingClock> {
 protected:
     void SetUp() override
     {
@@ -124,18 +117,7 @@ protected:
     }
 
     Receiver receiver;
-    FakeStore store;
-    QtSerialPort port{store};
-    RecordingClock clock;
     FakeFiles files;
-    FakeMessages messages;
-    FakeMainView view;
-    AppSettings settings;
-    RuntimeValues values;
-    AltitudeHistogram altitudes;
-    GpsCapture capture{port, clock, messages, view, values};
-    Calculator calculator{view, settings, messages};
-    GpsPoller poller{{capture, port, clock, messages, view, calculator, altitudes, settings, values}};
     GpsLog log{view, settings, clock, files};
 };
 
