@@ -194,26 +194,39 @@ int strandedHeading(const PrintLayout& layout)
     return -1;
 }
 
-// The first inline code span (a fixed-pitch fragment) that the layout breaks across two lines:
-// its position in the document, or -1.
+// Where a line separator keeps the first badly broken inline code span (a fixed-pitch
+// fragment) readable, or -1. A span that the layout breaks across lines moves to the start of
+// the next line; one that is longer than a line (a narrow table column) may only break at its
+// blanks, never inside a word such as a path.
 int brokenCodeSpan(const PrintLayout& layout)
 {
+    const auto isBreak = [](QChar c) { return c == QLatin1Char(' ') || c == QChar::LineSeparator; };
     for (QTextBlock b = layout.doc->begin(); b.isValid(); b = b.next()) {
         const QTextLayout* lines = b.layout();
         if (!lines || lines->lineCount() < 2)
             continue;
+        const QString text = b.text();
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             if (!f.isValid() || !f.charFormat().fontFixedPitch())
                 continue;
             const int first = f.position() - b.position();
             const int last = first + f.length() - 1;
-            const QTextLine line = lines->lineForTextPosition(first);
-            // One that already starts a line is longer than a line: nothing to mend.
-            if (line.textStart() == first)
+            QTextLine line = lines->lineForTextPosition(first);
+            if (line.lineNumber() == lines->lineForTextPosition(last).lineNumber())
                 continue;
-            if (line.lineNumber() != lines->lineForTextPosition(last).lineNumber())
+            if (line.textStart() != first)
                 return f.position();
+            for (; line.isValid() && line.lineNumber() < lines->lineForTextPosition(last).lineNumber();
+                 line = lines->lineAt(line.lineNumber() + 1)) {
+                const int end = line.textStart() + line.textLength();  // first of the next line
+                if (isBreak(text[end - 1]))
+                    continue;
+                const int blank = static_cast<int>(text.lastIndexOf(QLatin1Char(' '), end - 1));
+                if (blank >= line.textStart() && blank >= first)
+                    return b.position() + blank + 1;
+                // A single word longer than the line: nothing to mend.
+            }
         }
     }
     return -1;

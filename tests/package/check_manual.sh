@@ -17,14 +17,16 @@ fail() {
 }
 
 # The text in reading order, runs of blanks made one (the PDF places words, not blanks); a form
-# feed starts each page.
+# feed starts each page. And the same as one line: a command may wrap at its blanks in a narrow
+# column, never inside a word.
 pdftotext -enc UTF-8 "$pdf" - | sed 's/[ \t]\+/ /g; s/^ //; s/ $//' >"$work/text"
+tr '\n\f' '  ' <"$work/text" | sed 's/ \+/ /g' >"$work/flowing"
 
 # Inline commands of the source, outside indented code blocks.
 grep -v '^    ' "$source" | grep -o '`[^`]*`' | tr -d '`' | sed "s/@VERSION@/$version/g" |
     sort -u >"$work/spans"
 while IFS= read -r span; do
-    grep -qF -- "$span" "$work/text" || fail "command broken or missing in the PDF: $span"
+    grep -qF -- "$span" "$work/flowing" || fail "command broken inside a word or missing in the PDF: $span"
 done <"$work/spans"
 
 # Headings of the source; a page whose last line (before its number) is one of them has the
