@@ -277,6 +277,15 @@ void FrmMain::changeEvent(QEvent* event)
         Resize();
 }
 
+void FrmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager's frame becomes known only after the window is shown, when it has
+    // decorated the window and moved it into the frame; the outer height follows at once.
+    if (shownOnce_ && !isMinimized() && !isMaximized())
+        holdOuterHeight();
+}
+
 void FrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -308,7 +317,13 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 // --- the named elements -------------------------------------------------------------------
 
 QString FrmMain::text(Field field) const { return edit(field)->text(); }
-void FrmMain::setText(Field field, const QString& value) { edit(field)->setText(value); }
+void FrmMain::setText(Field field, const QString& value)
+{
+    // A text the program writes shows from its first character, as a text box shows it after
+    // it was set: the caret goes to the start, so a long coordinate keeps its sign in view.
+    edit(field)->setText(value);
+    edit(field)->setCursorPosition(0);
+}
 
 void FrmMain::focus(Field field)
 {
