@@ -48,6 +48,14 @@ bool related(const QWidget& a, const QWidget& b)
     return &a == &b || a.isAncestorOf(&b) || b.isAncestorOf(&a);
 }
 
+void checkRoom(const QWidget& w, const QString& text, QSize need, QSize room, QStringList& faults)
+{
+    if (need.width() > room.width() || need.height() > room.height())
+        faults << QStringLiteral("%1: text \"%2\" needs %3x%4, has %5x%6")
+                      .arg(nameOf(w), text)
+                      .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+}
+
 void checkLabel(const QLabel& label, QStringList& faults)
 {
     if (label.text().isEmpty() || !label.pixmap().isNull())
@@ -67,10 +75,7 @@ void checkLabel(const QLabel& label, QStringList& faults)
                                   : withoutMnemonics(label.text());
         need = fm.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, shown).size();
     }
-    if (need.width() > room.width() || need.height() > room.height())
-        faults << QStringLiteral("%1: text \"%2\" needs %3x%4, has %5x%6")
-                      .arg(nameOf(label), label.text())
-                      .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+    checkRoom(label, label.text(), need, room.size(), faults);
 }
 
 void checkButton(const QAbstractButton& button, QStringList& faults)
@@ -92,10 +97,7 @@ void checkButton(const QAbstractButton& button, QStringList& faults)
     const QRect room = button.style()->subElementRect(contents, &opt, &button) & button.rect();
     const QFontMetrics fm(button.font());
     const QSize need(fm.horizontalAdvance(withoutMnemonics(button.text())), fm.height());
-    if (need.width() > room.width() || need.height() > room.height())
-        faults << QStringLiteral("%1: text \"%2\" needs %3x%4, has %5x%6")
-                      .arg(nameOf(button), button.text())
-                      .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+    checkRoom(button, button.text(), need, room.size(), faults);
 }
 
 void checkGroupBox(const QGroupBox& box, QStringList& faults)
