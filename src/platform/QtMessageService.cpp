@@ -27,9 +27,9 @@ int QtMessageService::titleBarWidth(const QString& title)
     if (font == QFontDatabase::systemFont(QFontDatabase::GeneralFont))
         font.setBold(true);
     const QFontMetrics fm(font);
-    // Beside the text: the window icon, up to three buttons and the margins, about one line
-    // height each.
-    constexpr int TitleBarItems = 5;
+    // Beside the text: the window icon and up to three buttons, each about as wide as the bar
+    // is high (some line heights), and the margins.
+    constexpr int TitleBarItems = 6;
     return fm.horizontalAdvance(title) + TitleBarItems * fm.height();
 }
 

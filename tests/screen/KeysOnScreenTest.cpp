@@ -126,6 +126,17 @@ TEST_F(KeysOnScreen, OptionsKeepTheTypedIntervalAndPortAndTabLandsOnTheSelectedO
         giveFocus(baud);
         QTest::keyClick(baud, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), off);
+        // The arrow keys still move within the group, and the selection with them; Tab then
+        // follows the new selection.
+        QRadioButton* on = dialog.findChildren<QRadioButton*>(QStringLiteral("Option1")).value(0);
+        Xdo({QStringLiteral("key"), QStringLiteral("Up")});
+        EXPECT_EQ(QApplication::focusWidget(), on);
+        EXPECT_TRUE(on->isChecked());
+        giveFocus(baud);
+        Xdo({QStringLiteral("key"), QStringLiteral("Tab")});
+        EXPECT_EQ(QApplication::focusWidget(), on);
+        Xdo({QStringLiteral("key"), QStringLiteral("Down")});
+        EXPECT_TRUE(off->isChecked());
 
         dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });

@@ -50,13 +50,15 @@ protected:
         QTest::qWait(50);
     }
 
-    // The width the window manager needs for a title: its text in the title font, plus the
-    // icon and the buttons of openbox's title bar (about one line height each).
-    static int TitleBarNeeds(const QString& title)
+    // The width the window manager needs for a title: its text in the title font, and the
+    // icon and the three buttons of openbox's title bar, each about as wide as the bar is high.
+    static int TitleBarNeeds(const QWidget& window)
     {
-        const QFont font = OpenboxTitleFont();
-        const QFontMetrics fm(font);
-        return fm.horizontalAdvance(title) + 4 * fm.height();
+        const int barHeight = window.geometry().top() - window.frameGeometry().top();
+        constexpr int IconAndButtons = 4;
+        constexpr int Padding = 8;
+        return QFontMetrics(OpenboxTitleFont()).horizontalAdvance(window.windowTitle()) +
+               IconAndButtons * barHeight + Padding;
     }
 
     // The font of openbox's active window titles, from the configuration openbox reads.
@@ -186,7 +188,7 @@ TEST_F(OnScreen, MessageBoxesAreWideEnoughForTheirWholeTitle)
         inspectBox([&] { messages.show(QString::fromUtf8(b.prompt), QString::fromUtf8(b.title), b.buttons,
                                        MsgIcon::Exclamation); },
                    [&](QMessageBox& box) {
-                       EXPECT_GE(box.frameGeometry().width(), TitleBarNeeds(box.windowTitle()));
+                       EXPECT_GE(box.frameGeometry().width(), TitleBarNeeds(box));
                        EXPECT_EQ(ScreenFaults(box), QStringList()) << Lines(ScreenFaults(box));
                    });
     }
