@@ -21,6 +21,20 @@ protected:
         w->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w && w->window()->isActiveWindow(); }, 3000));
     }
+    // Keys reach the program a little after xdotool has sent them; under load later still.
+    static void expectFocusSoon(const QWidget* w)
+    {
+        const bool there = QTest::qWaitFor([&] { return QApplication::focusWidget() == w; }, 3000);
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(there) << "focus on " << (f ? f->objectName().toStdString() : "nothing")
+                           << " (" << (f ? f->metaObject()->className() : "") << "), not on "
+                           << w->objectName().toStdString();
+    }
+    static void expectTextSoon(const QComboBox* box, const QString& text)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->currentText() == text; }, 3000))
+            << box->objectName().toStdString() << " shows " << box->currentText().toStdString();
+    }
     // Waits until no box has appeared for a while.
     static void settle(const BoxWatcher& boxes)
     {
@@ -79,11 +93,10 @@ TEST_F(KeysOnScreen, EarthRadiusBoxKeepsWhatIsTyped)
     giveFocus(combo);
     Xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
     Xdo({QStringLiteral("type"), QStringLiteral("63")});
-    QTest::qWait(200);
-    EXPECT_EQ(combo->currentText(), QStringLiteral("63"));
+    expectTextSoon(combo, QStringLiteral("63"));
     // Leaving the box keeps the text too.
     Xdo({QStringLiteral("key"), QStringLiteral("shift+Tab")});
-    QTest::qWait(200);
+    expectFocusSoon(child("tbFremdBr"));
     EXPECT_EQ(window->radiusText(), QStringLiteral("63"));
 }
 
@@ -98,12 +111,12 @@ TEST_F(KeysOnScreen, OptionsKeepTheTypedIntervalAndPortAndTabLandsOnTheSelectedO
         giveFocus(interval);
         Xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
         Xdo({QStringLiteral("type"), QStringLiteral("5")});
+        expectTextSoon(interval, QStringLiteral("5"));
         giveFocus(port);
         Xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
         Xdo({QStringLiteral("type"), QStringLiteral("com1")});
-        QTest::qWait(200);
+        expectTextSoon(port, QStringLiteral("com1"));
         EXPECT_EQ(interval->currentText(), QStringLiteral("5"));
-        EXPECT_EQ(port->currentText(), QStringLiteral("com1"));
 
         // "A&us" is selected (GPS off): Tab from the baud rate lands on it, not on "&Ein".
         QRadioButton* off = nullptr;
@@ -114,14 +127,11 @@ TEST_F(KeysOnScreen, OptionsKeepTheTypedIntervalAndPortAndTabLandsOnTheSelectedO
         ASSERT_TRUE(off->isChecked());
         giveFocus(baud);
         Xdo({QStringLiteral("key"), QStringLiteral("Tab")});
-        QTest::qWait(200);
-        EXPECT_EQ(QApplication::focusWidget(), off);
+        expectFocusSoon(off);
         Xdo({QStringLiteral("key"), QStringLiteral("Tab")});
-        QTest::qWait(200);
-        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QWidget*>(QStringLiteral("Check1")));
+        expectFocusSoon(dialog.findChild<QWidget*>(QStringLiteral("Check1")));
         Xdo({QStringLiteral("key"), QStringLiteral("shift+Tab")});
-        QTest::qWait(200);
-        EXPECT_EQ(QApplication::focusWidget(), off);
+        expectFocusSoon(off);
         // Through QTest as well.
         giveFocus(baud);
         QTest::keyClick(baud, Qt::Key_Tab);
@@ -130,13 +140,13 @@ TEST_F(KeysOnScreen, OptionsKeepTheTypedIntervalAndPortAndTabLandsOnTheSelectedO
         // follows the new selection.
         QRadioButton* on = dialog.findChildren<QRadioButton*>(QStringLiteral("Option1")).value(0);
         Xdo({QStringLiteral("key"), QStringLiteral("Up")});
-        EXPECT_EQ(QApplication::focusWidget(), on);
+        expectFocusSoon(on);
         EXPECT_TRUE(on->isChecked());
         giveFocus(baud);
         Xdo({QStringLiteral("key"), QStringLiteral("Tab")});
-        EXPECT_EQ(QApplication::focusWidget(), on);
+        expectFocusSoon(on);
         Xdo({QStringLiteral("key"), QStringLiteral("Down")});
-        EXPECT_TRUE(off->isChecked());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return off->isChecked(); }, 3000));
 
         dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });
