@@ -9,17 +9,10 @@
 
 namespace pw {
 
-QString QtMessageService::screenText(const QString& prompt)
-{
-    // LF CR is one break; a CR left alone would render as a stray glyph or a second break.
-    QString text = prompt;
-    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
+namespace {
 
-int QtMessageService::titleBarWidth(const QString& title)
+// The width a title bar needs to show the whole title, in pixels.
+int TitleBarWidth(const QString& title)
 {
     // The window manager draws the title in its own font, which Qt knows where the platform
     // says it (Windows, KDE); elsewhere title bars commonly use the general font in bold.
@@ -31,6 +24,18 @@ int QtMessageService::titleBarWidth(const QString& title)
     // is high (some line heights), and the margins.
     constexpr int TitleBarItems = 6;
     return fm.horizontalAdvance(title) + TitleBarItems * fm.height();
+}
+
+} // namespace
+
+QString QtMessageService::screenText(const QString& prompt)
+{
+    // LF CR is one break; a CR left alone would render as a stray glyph or a second break.
+    QString text = prompt;
+    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
 }
 
 MsgResult QtMessageService::show(const QString& prompt, const QString& title, MsgButtons buttons,
@@ -59,7 +64,7 @@ MsgResult QtMessageService::show(const QString& prompt, const QString& title, Ms
     // the whole of it, as a Windows message box does. The frame's side borders are the window
     // manager's; the box's own width is what is asked for here.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Minimum,
+        grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Minimum,
                                       QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     ++depth_;

@@ -19,9 +19,6 @@ public:
     // The program's LineBreak is LF then CR; on screen each pair is one line break.
     static QString screenText(const QString& prompt);
 
-    // The width a title bar needs to show the whole title, in pixels.
-    static int titleBarWidth(const QString& title);
-
 private:
     QWidget* parent_ = nullptr;
     int depth_ = 0;
