@@ -275,6 +275,9 @@ void FrmMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && shownOnce_)
         Resize();
+    else if (event->type() == QEvent::ActivationChange && shownOnce_ && !isMinimized() &&
+             !isMaximized())
+        holdOuterHeight();  // the frame may have become known without moving the window
 }
 
 void FrmMain::moveEvent(QMoveEvent* event)
@@ -282,6 +285,7 @@ void FrmMain::moveEvent(QMoveEvent* event)
     QMainWindow::moveEvent(event);
     // The window manager's frame becomes known only after the window is shown, when it has
     // decorated the window and moved it into the frame; the outer height follows at once.
+    // Holding it is no change once it is right.
     if (shownOnce_ && !isMinimized() && !isMaximized())
         holdOuterHeight();
 }
