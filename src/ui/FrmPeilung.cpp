@@ -24,7 +24,7 @@ constexpr int ClientWidth = 5652;
 constexpr int ClientHeight = 3900;
 constexpr int TitlePoints = 14;
 constexpr int RowLabelLeft = 240, RowLabelWidth = 1260;
-constexpr int ColumnLeft[3] = {1560, 2940, 4200};
+constexpr int ColumnLeft[3] = {1560, 2880, 4200};
 constexpr int ColumnWidth = 1245;
 constexpr int CellHeight = 285, HeadingHeight = 255;
 constexpr int PathHeadingTop = 1140, PathTop[2] = {1410, 1740};
