@@ -12,6 +12,8 @@ namespace {
 // peer does not speak the protocol.
 constexpr qsizetype maxAnswerBytes = 64 * 1024;
 constexpr double tenths = 10;
+// Two readings closer than this: the rotator does not move (the daemon reports hundredths).
+constexpr double restingDeg = 0.01;
 } // namespace
 
 RotctldClient::RotctldClient(QObject* parent)
@@ -262,6 +264,7 @@ void RotctldClient::turnTo(double bearingDeg, double elevationDeg)
                          return;
                      }
                      turning_ = true;
+                     lastReading_.reset();
                      turnClock_.start();
                      report(RotorTurn::Phase::Started);
                      pollTimer_->start(timing_.poll);
@@ -286,7 +289,10 @@ void RotctldClient::readPosition()
             return;
         }
         turn_.azimuthDeg = az;
-        if (std::fabs(*az - turn_.sentDeg) <= ReachedWithinDeg) {
+        const double off = std::fabs(*az - turn_.sentDeg);
+        const bool resting = lastReading_ && std::fabs(*az - *lastReading_) < restingDeg;
+        lastReading_ = az;
+        if (off <= ReachedWithinDeg || (resting && off <= SettledWithinDeg)) {
             turning_ = false;
             report(RotorTurn::Phase::Reached);
         } else if (std::chrono::milliseconds(turnClock_.elapsed()) >= timing_.turnLimit) {

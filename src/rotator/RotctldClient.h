@@ -29,8 +29,10 @@ public:
         std::chrono::milliseconds poll{500};       // between two position readings while turning
         std::chrono::milliseconds turnLimit{60000}; // readings stop after this long
     };
-    // A position this close to the azimuth sent counts as reached (degrees).
-    static constexpr double ReachedWithinDeg = 1.0;
+    // Reached: the position is the azimuth sent to the tenth of a degree the command carries,
+    // or it has come to rest this close to it (controllers stop a degree or two short).
+    static constexpr double ReachedWithinDeg = 0.05;
+    static constexpr double SettledWithinDeg = 2.0;
 
     explicit RotctldClient(QObject* parent = nullptr);
     ~RotctldClient() override;
@@ -96,6 +98,7 @@ private:
     bool turning_ = false;
     unsigned turnId_ = 0;        // answers that belong to a replaced or stopped turn are dropped
     QElapsedTimer turnClock_;
+    std::optional<double> lastReading_;  // the turn's previous position reading
 };
 
 } // namespace pw

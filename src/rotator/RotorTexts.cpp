@@ -78,6 +78,10 @@ QString RotorTurnText(const RotorTurn& t)
     case RotorTurn::Phase::Moving:
         return prefix + Position(t) + QStringLiteral(", dreht auf ") + RotorDegrees(t.bearingDeg);
     case RotorTurn::Phase::Reached:
+        // A controller that came to rest short of the tenth asked for says where it stands.
+        if (t.azimuthDeg && RotorDegrees(CompassBearing(*t.azimuthDeg)) != RotorDegrees(t.bearingDeg))
+            return prefix + QStringLiteral("steht auf ") + Position(t) + QStringLiteral(" (Ziel ") +
+                   RotorDegrees(t.bearingDeg) + QStringLiteral(")");
         return prefix + RotorDegrees(t.bearingDeg) + QStringLiteral(" erreicht");
     case RotorTurn::Phase::TimedOut:
         return prefix + Position(t) + QStringLiteral(", ") + RotorDegrees(t.bearingDeg) +

@@ -121,7 +121,10 @@ TEST(RotorTexts, ProgressAndFailuresInGerman)
     t.azimuthDeg = -100.04;  // shown as the compass bearing
     EXPECT_EQ(RotorTurnText(t), QStringLiteral("Rotor: 260,0 °, dreht auf 195,0 °"));
     t.phase = RotorTurn::Phase::Reached;
+    t.azimuthDeg = -164.98;
     EXPECT_EQ(RotorTurnText(t), QStringLiteral("Rotor: 195,0 ° erreicht"));
+    t.azimuthDeg = -166.2;  // came to rest short of it
+    EXPECT_EQ(RotorTurnText(t), QStringLiteral("Rotor: steht auf 193,8 ° (Ziel 195,0 °)"));
     t.phase = RotorTurn::Phase::Stopped;
     t.azimuthDeg.reset();
     EXPECT_EQ(RotorTurnText(t), QStringLiteral("Rotor: angehalten"));
