@@ -110,6 +110,30 @@ TEST_F(RotatorWindow, CtrlDTurnsToTheShownBearingAndANewResultDoesNotMoveIt)
     EXPECT_EQ(rotorBoxes(), 0);
 }
 
+// Points nearly opposite each other show "-" for the bearing: there is nothing to send.
+TEST_F(RotatorWindow, WithoutABearingTheRotatorIsNotOffered)
+{
+    edit("tbMyLoc")->clear();
+    edit("tbFremdLoc")->clear();
+    edit("tbMyLg")->setText(QStringLiteral("0° 00' 00\""));
+    edit("tbMyBr")->setText(QStringLiteral("0° 00' 00\""));
+    edit("tbFremdLg")->setText(QStringLiteral("179° 59' 24\""));
+    edit("tbFremdBr")->setText(QStringLiteral("0° 00' 00\""));
+    window->selectRadius(11);  // 6384,0 km
+    window->calculator().Calculate();
+    ASSERT_EQ(child<QLabel>("lblRichtung")->text(), QStringLiteral("-"))
+        << (messages.shown.isEmpty() ? std::string() : (messages.shown.back().title + messages.shown.back().prompt).toStdString())
+        << child<QLabel>("lblEntfernung")->text().toStdString();
+    ASSERT_TRUE(window->shownResult());
+    EXPECT_FALSE(action("mnuRotorDrehen")->isEnabled());
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+d")));
+    window->ToolBarClick(QStringLiteral("Rotor drehen"));
+    QTest::qWait(500);
+    EXPECT_TRUE(info().isEmpty()) << info().toStdString();
+    EXPECT_EQ(daemon.azimuth(), 0.0);
+    EXPECT_EQ(rotorBoxes(), 0);
+}
+
 TEST_F(RotatorWindow, EscStopsTheTurn)
 {
     calculateTo(QStringLiteral("QF56OD"));  // Sydney, 75 degrees: six seconds for the dummy
