@@ -214,7 +214,7 @@ void FrmOptions::createControls()
     cmdPruefen_->setGeometry(twipsRect(3540, RotorRowTop - 15, 915, 345));
     cmdPruefen_->setAutoDefault(false);
     connect(cmdPruefen_, &QPushButton::clicked, this, &FrmOptions::CheckRotor);
-    lblRotorStatus_ = label(this, "lblRotorStatus", QString(), twipsRect(180, RotorRowTop + 390, 4275, 450),
+    lblRotorStatus_ = label(this, "lblRotorStatus", QString(), twipsRect(180, RotorRowTop + 390, 4275, 540),
                             Qt::AlignLeft);
     lblRotorStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblRotorStatus_->setWordWrap(true);

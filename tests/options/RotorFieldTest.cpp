@@ -75,6 +75,9 @@ TEST_F(RotorField, CheckNamesTheModelAndPositionOrTheFailure)
     field(*d)->setText(QStringLiteral("127.0.0.1:%1").arg(nobody));
     EXPECT_EQ(check(*d), QStringLiteral("Der Rotor-Dienst rotctld auf 127.0.0.1:%1 läuft nicht "
                                         "(Verbindung abgelehnt).").arg(nobody));
+    // The answer fits its place, above the buttons.
+    EXPECT_LE(status(*d)->heightForWidth(status(*d)->width()), status(*d)->height());
+    EXPECT_LE(status(*d)->geometry().bottom(), d->findChild<QPushButton*>(QStringLiteral("Command1"))->y());
 
     field(*d)->setText(QStringLiteral("localhost:99999"));
     EXPECT_EQ(check(*d), QStringLiteral("Keine gültige Adresse; erwartet wird Rechner:Port, zum Beispiel "
