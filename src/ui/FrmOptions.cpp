@@ -369,6 +369,8 @@ void FrmOptions::Apply()
     s.Rotor = text2_->text().trimmed();
 
     if (option1_[0]->isChecked()) {
+        if (s.GPSStatus != GpsOn) // a switch-on: the next poll starts afresh
+            ++ctx_.values.ReceptionStarts;
         s.GPSStatus = GpsOn;
         view.setTimerEnabled(true);
     } else {
