@@ -33,7 +33,7 @@ constexpr int RuleTops[3] = {1020, 2130, 3240};
 constexpr int ButtonTop = 3390, ButtonHeight = 345;
 
 const QString NoResult = QStringLiteral("Noch keine Peilung");
-const QString RotorShort = QStringLiteral("Rotor &kurzer Weg");
+const QString RotorShort = QStringLiteral("Rotor k&urzer Weg");
 const QString RotorLong = QStringLiteral("Rotor &langer Weg");
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect rect,

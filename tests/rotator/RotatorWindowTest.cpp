@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -202,6 +203,18 @@ TEST_F(RotatorWindow, DetailsFollowTheResultCopyAndTurnTheLongPath)
             EXPECT_LE(l->sizeHint().width(), l->width() + 2) << l->objectName().toStdString();
         }
     }
+
+    // Each button has an access key of its own.
+    QSet<QChar> accessKeys;
+    for (QPushButton* b : details->findChildren<QPushButton*>()) {
+        const qsizetype amp = b->text().indexOf(QLatin1Char('&'));
+        if (amp < 0)
+            continue;
+        const QChar key = b->text().at(amp + 1).toLower();
+        EXPECT_FALSE(accessKeys.contains(key)) << b->text().toStdString();
+        accessKeys.insert(key);
+    }
+    EXPECT_EQ(accessKeys.size(), 3);
 
     // Ctrl+C in the details window.
     ASSERT_TRUE(xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(details->winId())}));
