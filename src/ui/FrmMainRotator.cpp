@@ -86,7 +86,7 @@ void FrmMainRotator::TurnTo(double bearingDeg)
     const std::optional<RotorAddress> address = ParseRotorAddress(s.Rotor);
     if (!address) {
         window_.messages().show(QStringLiteral("Die Rotor-Adresse „") + s.Rotor +
-                                    QStringLiteral("“ ist ungültig; erwartet wird RECHNER:PORT, "
+                                    QStringLiteral("“ ist ungültig; erwartet wird Rechner:Port, "
                                                    "zum Beispiel localhost:4533."),
                                 RotorMessageTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
