@@ -30,6 +30,9 @@ struct GpsPollerDeps {
     RuntimeValues& values;
 };
 
+// The lbInfo hint for a receiver whose position sentences carry another talker ("$GN").
+QString OtherSystemHint(const QString& talker);
+
 class GpsPoller {
 public:
     // Failed polls tolerated before reception is switched off.

@@ -16,13 +16,21 @@ struct AppSettings {
     bool Protokoll = false;                        // write the GPS log
     QString MyHomeLoc;                             // home locator, upper case
     int16_t Radius = 2;                            // index into the earth-radius list, -1 none
+    bool AlleSysteme = false;                      // GGA/RMC/GLL of every talker, not only $GP
+    QString GPSQuelle = QStringLiteral("Schnittstelle"); // "Schnittstelle" or "gpsd"
+    QString Gpsd = QStringLiteral("localhost:2947");     // gpsd's "HOST:PORT"
 };
+
+// The two values of GPSQuelle.
+inline const QString SourceSerial = QStringLiteral("Schnittstelle");
+inline const QString SourceGpsd = QStringLiteral("gpsd");
 
 // Program-wide values beside the settings; never stored.
 struct RuntimeValues {
     int16_t ComPortNumber = 0;  // from the digits after "Com"
     int16_t BusyComPort = 0;    // last port the port probe found in use; never reset
     bool GpsDataSeen = false;   // a usable GPS sentence arrived since reception went on
+    bool OtherSystemHintShown = false; // the "$GN" hint was shown since reception went on
 };
 
 } // namespace pw

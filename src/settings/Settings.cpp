@@ -111,6 +111,12 @@ void LoadSettings(const SettingsStore& store, AppSettings& settings, RuntimeValu
     settings.MyHomeLoc = ReadText(store, QStringLiteral("MyHomeLoc"), defaults.MyHomeLoc);
     const std::optional<QString> radius = store.read(SettingsSection, QStringLiteral("Radius"));
     settings.Radius = radius ? RadiusIndex(*radius, defaults.Radius) : defaults.Radius;
+    settings.AlleSysteme = ReadBool(store, QStringLiteral("AlleSysteme"), defaults.AlleSysteme);
+    // Any other source text is not one the program writes: the serial port, as before.
+    const QString source = ReadText(store, QStringLiteral("GPS-Quelle"), defaults.GPSQuelle);
+    settings.GPSQuelle = source == SourceGpsd ? SourceGpsd : SourceSerial;
+    const QString gpsd = ReadText(store, QStringLiteral("gpsd"), defaults.Gpsd).trimmed();
+    settings.Gpsd = gpsd.isEmpty() ? defaults.Gpsd : gpsd;
     values.GpsDataSeen = false;
     values.ComPortNumber = PortNumberFromName(settings.ComPort);
     settings.ComSettings = baud + serialFraming;
@@ -132,6 +138,9 @@ void SaveSettings(SettingsStore& store, const AppSettings& settings, int16_t rad
     put(QStringLiteral("Protokoll"), BoolText(settings.Protokoll));
     put(QStringLiteral("Loc10st"), BoolText(settings.Loc10st));
     put(QStringLiteral("Radius"), QString::number(radiusIndex));
+    put(QStringLiteral("AlleSysteme"), BoolText(settings.AlleSysteme));
+    put(QStringLiteral("GPS-Quelle"), settings.GPSQuelle);
+    put(QStringLiteral("gpsd"), settings.Gpsd);
     if (!minimised) {
         put(QStringLiteral("MainLeft"), TwipsText(leftTwips));
         put(QStringLiteral("MainTop"), TwipsText(topTwips));
