@@ -8,12 +8,13 @@ namespace pw {
 
 namespace {
 
-// "$" and a two-letter talker: capitals only, as NMEA 0183 writes them.
-const QRegularExpression AnyTalker(QStringLiteral(R"(\$[A-Z]{2})"));
-const QRegularExpression AnyWanted(QStringLiteral(R"(\$[A-Z]{2}(?:GGA|RMC|GLL))"));
-const QRegularExpression AnyRmc(QStringLiteral(R"(\$[A-Z]{2}RMC)"));
+// "$" and a two-letter talker: capitals only, as NMEA 0183 writes them. "$P" begins a maker's
+// own sentence ("$PGRMC" is Garmin's configuration, no RMC), never a talker.
+const QRegularExpression AnyTalker(QStringLiteral(R"(\$[A-OQ-Z][A-Z])"));
+const QRegularExpression AnyWanted(QStringLiteral(R"(\$[A-OQ-Z][A-Z](?:GGA|RMC|GLL))"));
+const QRegularExpression AnyRmc(QStringLiteral(R"(\$[A-OQ-Z][A-Z]RMC)"));
 const QRegularExpression GpWanted(QStringLiteral(R"(\$GP(?:GGA|RMC|GLL))"));
-const QRegularExpression OtherWanted(QStringLiteral(R"(\$(?!GP)[A-Z]{2}(?:GGA|RMC|GLL))"));
+const QRegularExpression OtherWanted(QStringLiteral(R"(\$(?!GP)[A-OQ-Z][A-Z](?:GGA|RMC|GLL))"));
 
 const QString GpTalker = QStringLiteral("$GP");
 
@@ -32,7 +33,8 @@ SentenceKind KindOf(const QString& name, Talkers talkers)
     }
     // "$" + talker + type, exactly six characters as the GPS names are.
     const auto capital = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
-    if (name.size() != 6 || name[0] != QLatin1Char('$') || !capital(name[1]) || !capital(name[2]))
+    if (name.size() != 6 || name[0] != QLatin1Char('$') || !capital(name[1]) || name[1] == QLatin1Char('P')
+        || !capital(name[2]))
         return SentenceKind::Other;
     const QStringView type = QStringView(name).mid(3);
     if (type == u"GGA")
