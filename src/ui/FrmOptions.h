@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -17,6 +18,7 @@ struct RuntimeValues;
 class MainView;
 class SerialPort;
 class SettingsStore;
+class GpsdConnection;
 
 class FrmOptions final : public QDialog {
     Q_OBJECT
@@ -29,6 +31,7 @@ public:
         SettingsStore& store;
         SerialPort& port;
         MainView& view;
+        GpsdConnection* gpsd; // the probe asks it; nullptr: no gpsd to ask
     };
 
     // Loads the dialog: position, the controls from the settings, the port probe.
@@ -37,18 +40,29 @@ public:
     // The port probe: ports 1 to 29 in Combo1, the busy one noted in BusyComPort.
     void FillComPortList();
 
+    // Whether a gpsd answers at the address in Text2, and which receivers it serves, in Label7.
+    void ProbeGpsd();
+
     // Command1 "&OK".
     void Apply();
 
     // Most failures one probe tolerates.
     static constexpr int MaxProbeFailures = 40;
     static constexpr int HighestPort = 29;
+    // Longest wait for gpsd's answer in the probe.
+    static constexpr int GpsdProbeMs = 1500;
+    // Combo1's item data: the stable device path a receiver entry stores as its port's override.
+    static constexpr int StablePathRole = Qt::UserRole + 1;
+    // Combo1's item data: the device shown beside the port's name.
+    static constexpr int DeviceRole = Qt::UserRole + 2;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
+    void createSourceControls(const QFont& bold);
+    void SourceChanged();
     void Load();
     void Activate();
     QRect twipsRect(int left, int top, int width, int height) const;
@@ -65,6 +79,11 @@ private:
     QRadioButton* option4_ = nullptr; // decimal
     QRadioButton* option2_[2] = {}; // 6, 10 characters
     QLineEdit* text1_ = nullptr;   // home locator
+    QRadioButton* option5_[2] = {}; // source: serial port, gpsd
+    QLineEdit* text2_ = nullptr;   // gpsd's address
+    QCheckBox* check2_ = nullptr;  // every satellite system's talker
+    QPushButton* command3_ = nullptr; // probe again
+    QLabel* label7_ = nullptr;     // what the gpsd probe found
     QPushButton* command1_ = nullptr; // OK
     QPushButton* command2_ = nullptr; // Abbrechen
 };

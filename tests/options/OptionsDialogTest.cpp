@@ -52,7 +52,7 @@ protected:
         values.ComPortNumber = 1;
         port.ports = {{1, Port::Free}, {2, Port::Free}};
     }
-    FrmOptions::Context context() { return {settings, values, store, port, view}; }
+    FrmOptions::Context context() { return {settings, values, store, port, view, nullptr}; }
     // Loads the dialog and shows it, as the command does, so its activation runs.
     std::unique_ptr<FrmOptions> open()
     {
@@ -73,7 +73,8 @@ TEST_F(OptionsTest, EveryControlWithItsCaptionToolTipAndKind)
 {
     auto d = open();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Grundeinstellungen Peilwerk"));
-    EXPECT_EQ(d->size(), QSize(TwipsToPixels(4656, d->logicalDpiX()), TwipsToPixels(4128, d->logicalDpiY())));
+    // The Part's 4656 twips and the column of the receiver's source beside them.
+    EXPECT_EQ(d->size(), QSize(TwipsToPixels(4656 + 6720, d->logicalDpiX()), TwipsToPixels(4128, d->logicalDpiY())));
 
     const struct {
         const char* name;
