@@ -136,7 +136,7 @@ void GpsPoller::PollFailed(const QString& message)
     if (view.timerEnabled())
         view.setTimerEnabled(false);
     view.setStatusPanel(1, QStringLiteral("Status: ") + d_.settings.GPSStatus + QStringLiteral(" (")
-                               + d_.settings.ComPort + QLatin1Char(')'));
+                               + ReceiverName(d_.settings) + QLatin1Char(')'));
     d_.messages.show(QStringLiteral("GPS-Datenübertragungsfehler:") + LineBreak + message + LineBreak
                          + QStringLiteral("GPS-Empfang wurde deaktiviert !"),
                      QStringLiteral(" Fehler"), MsgButtons::Ok, MsgIcon::Exclamation);

@@ -25,6 +25,12 @@ struct AppSettings {
 inline const QString SourceSerial = QStringLiteral("Schnittstelle");
 inline const QString SourceGpsd = QStringLiteral("gpsd");
 
+// Where the receiver is, as the status bar names it: the port ("Com1"), or "gpsd".
+inline QString ReceiverName(const AppSettings& s)
+{
+    return s.GPSQuelle == SourceGpsd ? SourceGpsd : s.ComPort;
+}
+
 // Program-wide values beside the settings; never stored.
 struct RuntimeValues {
     int16_t ComPortNumber = 0;  // from the digits after "Com"

@@ -134,7 +134,7 @@ void FrmOptions::createControls()
     // The bold heading can be wider than its place in the system font; centred, it may take the
     // dialog's whole width.
     if (label1->sizeHint().width() > label1->width())
-        label1->setGeometry(0, label1->y(), width(), label1->height());
+        label1->setGeometry(0, label1->y(), twipsRect(0, 0, ClientWidth, 0).width(), label1->height());
     auto* label4 = label(this, "Label4", QStringLiteral("all&e"), twipsRect(1020, 480, 435, 255),
                          Qt::AlignRight);
     combo3_ = combo("Combo3", QStringLiteral(" GPS-Dateninterval "), twipsRect(1680, 420, 972, 288));
@@ -232,9 +232,12 @@ void FrmOptions::createSourceControls(const QFont& bold)
     frame4->setObjectName(QStringLiteral("Frame4"));
     frame4->setGeometry(twipsRect(ClientWidth, 60, SourceColumnWidth - 180, ClientHeight - 120));
     frame4->setFont(bold);
-    const auto inFrame = [this](QWidget* w, const char* name, int left, int top, int width, int height) {
+    // Only the frame's caption is bold: its controls say so explicitly, or they would inherit it.
+    QFont plain = font();
+    plain.setBold(false);
+    const auto inFrame = [this, plain](QWidget* w, const char* name, int left, int top, int width, int height) {
         w->setObjectName(QString::fromLatin1(name));
-        w->setFont(font());
+        w->setFont(plain);
         w->setGeometry(twipsRect(left, top, width, height));
     };
 

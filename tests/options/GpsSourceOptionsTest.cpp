@@ -97,9 +97,12 @@ TEST_F(SourceOptions, ControlsShowAndApplyTheSettings)
     serial->setChecked(true);
     EXPECT_EQ(serialControls(), (QList<bool>{true, true, true, true}));
 
-    // Every new control fits its text.
-    for (QWidget* w : QList<QWidget*>{serial, viaGpsd, talkers, find<QPushButton>(*d, "Command3")})
+    // Every new control fits its text, in the plain font; the column keeps clear of the heading.
+    for (QWidget* w : QList<QWidget*>{serial, viaGpsd, talkers, find<QPushButton>(*d, "Command3")}) {
         EXPECT_LE(w->sizeHint().width(), w->width()) << w->objectName().toStdString();
+        EXPECT_FALSE(w->font().bold()) << w->objectName().toStdString();
+    }
+    EXPECT_FALSE(find<QLabel>(*d, "Label1")->geometry().intersects(d->findChild<QWidget*>(QStringLiteral("Frame4"))->geometry()));
 
     address->clear();
     talkers->setChecked(false);
