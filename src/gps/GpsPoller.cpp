@@ -36,7 +36,8 @@ QString TrimBlanks(const QString& text)
 
 QString OtherSystemHint(const QString& talker)
 {
-    return talker + QStringLiteral("-Sätze: Strg+G, „Alle Satellitensysteme“ einschalten");
+    // Short enough for lbInfo with the attempt count before it.
+    return talker + QStringLiteral("-Sätze: Strg+G, „Alle Satellitensysteme“ an");
 }
 
 void GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
