@@ -47,11 +47,13 @@ QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsT
     }
 
     // Port number, then settings text; an error other than 8005 ends the call with its text.
+    // A port number without a device is a failed poll like a port that does not open: its
+    // text, which names the device and why, begins with "!".
     const auto failed = [](const SerialError& e) {
         return e.failed() && e.number != serial_errors::PortAlreadyOpen;
     };
     if (const SerialError e = port_.setPortNumber(portNumber); failed(e))
-        return e.description + QLatin1Char('!');
+        return QLatin1Char('!') + e.description;
     if (const SerialError e = port_.setSettings(settingsText); failed(e))
         return e.description + QLatin1Char('!');
     return Collect(port_, settingsText, collectedText, talkers);
@@ -77,12 +79,10 @@ QString GpsCapture::Collect(SentenceSource& source, const QString& settingsText,
     QString result;
 
     // 8005 (port already open) is passed over; every other error ends the call with its text.
-    // A network source that does not answer is a failed poll: its text begins with "!".
     const auto failed = [&result](const SerialError& e) {
         if (!e.failed() || e.number == serial_errors::PortAlreadyOpen)
             return false;
-        result = e.number == serial_errors::SourceUnreachable ? QLatin1Char('!') + e.description
-                                                                : e.description + QLatin1Char('!');
+        result = e.description + QLatin1Char('!');
         return true;
     };
 
@@ -92,9 +92,23 @@ QString GpsCapture::Collect(SentenceSource& source, const QString& settingsText,
         return result.isEmpty() ? CaptureNoReception : CaptureNoValidData;
     };
 
+    // A source that cannot be opened is a failed poll like a silent one: its text, which names
+    // the device (or gpsd's address) and why, begins with "!".
+    const auto unreachable = [&result, &failed](const SerialError& e) {
+        if (!failed(e))
+            return false;
+        result = QLatin1Char('!') + e.description;
+        return true;
+    };
+    // Why a port that opening passed over (8005) stays closed: another program holds it.
+    QString heldBy;
+
     // Read length 0, text mode and no handshaking are how the port always works.
-    if (failed(source.open()))
+    const SerialError opened = source.open();
+    if (unreachable(opened))
         return decide();
+    if (opened.failed())
+        heldBy = opened.description;
     view_.processEvents();
 
     // The baud rate: the settings text's leading number (the first comma ends it).
@@ -123,8 +137,14 @@ QString GpsCapture::Collect(SentenceSource& source, const QString& settingsText,
     });
     for (;;) {
         if (!source.isOpen()) {
-            if (const QString lost = source.lostText(); !lost.isEmpty())
+            if (const QString lost = source.lostText(); !lost.isEmpty()) {
                 result = QLatin1Char('!') + lost;
+            } else {
+                // "Falsche Daten empfangen", and why the port is closed when that is known.
+                const QString why = source.lostReason().isEmpty() ? heldBy : source.lostReason();
+                if (!why.isEmpty())
+                    result = CaptureBadData + QStringLiteral(": ") + why;
+            }
             return decide();
         }
 

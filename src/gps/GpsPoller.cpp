@@ -40,10 +40,20 @@ QString OtherSystemHint(const QString& talker)
     return talker + QStringLiteral("-Sätze: Strg+G, „Alle Satellitensysteme“ an");
 }
 
-void GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
+GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
 {
+    // Switching reception on starts the count of failed polls afresh: after an automatic
+    // switch-off the old count would end the new start at its first failed poll.
+    if (d_.values.ReceptionStarts != receptionStartsSeen_) {
+        receptionStartsSeen_ = d_.values.ReceptionStarts;
+        failCount_ = 0;
+        clockNotSetReported_ = false;
+        otherSystemHintShown_ = false;
+    }
+
     MainView& view = d_.view;
     const Talkers talkers = d_.settings.AlleSysteme ? Talkers::All : Talkers::GpOnly;
+    GpsPollReport report;
     QString collected;
     const QString result =
         d_.settings.GPSQuelle == SourceGpsd
@@ -96,7 +106,10 @@ void GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
         }
 
         if (fix) {
-            TimeStep(fix->time);
+            if (!TimeStep(fix->time) && !clockNotSetReported_) {
+                clockNotSetReported_ = true;
+                report.clockNotSet = true;
+            }
             PositionStep(*fix);
             if (kind != SentenceKind::Rmc && !rmcText.isEmpty()) {
                 const NmeaFields rmc(rmcText);
@@ -111,6 +124,7 @@ void GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
         view.setKursText(motion + QStringLiteral(" (Stand: ") + view.statusPanel(2) + QLatin1Char(')'));
     view.unlockInputs();
     view.setBusyCursor(false);
+    return report;
 }
 
 void GpsPoller::PollFailed(const QString& message)
@@ -122,8 +136,8 @@ void GpsPoller::PollFailed(const QString& message)
     // switch-on instead of the bare message.
     QString shown = message;
     const QString& talker = d_.capture.otherSystemTalker();
-    if (!talker.isEmpty() && !d_.values.OtherSystemHintShown) {
-        d_.values.OtherSystemHintShown = true;
+    if (!talker.isEmpty() && !otherSystemHintShown_) {
+        otherSystemHintShown_ = true;
         shown = OtherSystemHint(talker);
     }
     view.setInfoText(QString::number(failCount_) + QStringLiteral(". Versuch/")
@@ -157,23 +171,25 @@ QString GpsPoller::MotionLine(const NmeaFields& rmc) const
            + QStringLiteral(" Kn  Kurs: ") + course + QStringLiteral(" °");
 }
 
-void GpsPoller::TimeStep(const QString& timeText)
+bool GpsPoller::TimeStep(const QString& timeText)
 {
     const std::optional<UtcTime> utc = DecodeUtcTime(timeText);
     if (!utc)
-        return;
+        return true;
+    bool clockSet = true;
     if (d_.settings.GPSZeit)
-        CorrectClock(utc->gpsSeconds, utc->minutes);
+        clockSet = CorrectClock(utc->gpsSeconds, utc->minutes);
     d_.view.setStatusPanel(2, utc->text());
+    return clockSet;
 }
 
-void GpsPoller::CorrectClock(const QString& gpsSeconds, const QString& gpsMinutes)
+bool GpsPoller::CorrectClock(const QString& gpsSeconds, const QString& gpsMinutes)
 {
     // Only the minutes and seconds come from the receiver, the hour stays the local one. That
     // holds only where local time differs from UTC by whole hours.
     constexpr int SecondsPerHour = 3600;
     if (d_.clock.utcOffsetSeconds() % SecondsPerHour != 0)
-        return;
+        return true;
 
     const QTime local = d_.clock.now().time();
     const auto s = static_cast<float>(LeadingNumber(local.toString(QStringLiteral("ss"))));
@@ -182,16 +198,19 @@ void GpsPoller::CorrectClock(const QString& gpsSeconds, const QString& gpsMinute
         diff = LeadingNumber(CommaToPoint(gpsSeconds)) - s;
     const int64_t h = RoundHalfEven(LeadingNumber(local.toString(QStringLiteral("hh"))));
     if (std::abs(diff) < MinClockError || h <= 0)
-        return;
+        return true;
     const auto n = static_cast<float>(LeadingNumber(CommaToPoint(GeneralNumber(s))) + diff + ClockLead);
     if (n < 0 || n >= 60)
-        return;
+        return true;
     const auto minute = static_cast<int>(RoundHalfEven(LeadingNumber(gpsMinutes)));
     const auto second = static_cast<int>(LeadingNumber(FormatNumber(n, u"00")));
     if (minute < 0 || minute > 59)
-        return;
-    d_.clock.setLocalTimeOfDay(static_cast<int>(h), minute, second);
+        return true;
+    // Without the right to set the clock the step is skipped; the caller says so once.
+    if (!d_.clock.setLocalTimeOfDay(static_cast<int>(h), minute, second))
+        return false;
     d_.view.processEvents();
+    return true;
 }
 
 void GpsPoller::PositionStep(const NmeaFix& fix)

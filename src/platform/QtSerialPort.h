@@ -45,6 +45,7 @@ public:
     void waitForData(int ms) override;
     QString deviceDescription(int number) const override;
     QList<StableDevice> stableDevices() const override { return StableDevices(store_, StableFolder); }
+    QString lostReason() const override { return lostReason_; }
 
 private:
     struct LineSettings {
@@ -61,6 +62,8 @@ private:
     QSerialPort port_;
     int number_ = 1;
     LineSettings line_;
+    QString openPath_;   // the device of the last open, as the user named it
+    QString lostReason_;
 };
 
 } // namespace pw

@@ -21,8 +21,12 @@ public:
     // Blocks inside the facility's own wait for at most `ms` milliseconds or until new data
     // arrives. Never spins: a double advances its fake clock here instead.
     virtual void waitForData(int ms) = 0;
-    // The failed-poll text (without "!") when the source closed by itself during the wait, or
-    // "" where the capture's own text stands.
+    // Why the source closed by itself while it was open (its device went away), naming the
+    // device; "" when it did not. The next open clears it. The capture adds it to "Falsche
+    // Daten empfangen".
+    virtual QString lostReason() const { return {}; }
+    // The whole failed-poll text (without "!") when the source closed by itself and says it in
+    // its own words, as gpsd that dropped the connection; "" where the capture's text stands.
     virtual QString lostText() const { return {}; }
 };
 

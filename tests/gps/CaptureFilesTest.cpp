@@ -124,7 +124,7 @@ TEST(CaptureFiles, WholeCapturesRunThroughThePoll)
             while (rig.time.seconds < end) {
                 if (rig.settings.GPSStatus != GpsOn) {
                     rig.settings.GPSStatus = GpsOn;
-                    rig.values.OtherSystemHintShown = false;
+                    ++rig.values.ReceptionStarts; // as the options dialog does
                     hintsThisSwitchOn = 0;
                 }
                 rig.poll();

@@ -171,21 +171,5 @@ TEST_F(SourceOptions, ReceiverUnderItsStableNameBecomesThePortsOverride)
     EXPECT_EQ(store.get(QStringLiteral("Com15"), QStringLiteral("Ports")), stable);
 }
 
-TEST_F(SourceOptions, SwitchingOnAllowsTheOtherSystemHintAgain)
-{
-    values.OtherSystemHintShown = true;
-    settings.GPSStatus = GpsOn;
-    auto d = open();
-    find<QRadioButton>(*d, "Option1", 0)->setChecked(true);
-    d->Apply(); // still on: no new switch-on
-    EXPECT_TRUE(values.OtherSystemHintShown);
-
-    settings.GPSStatus = GpsOff;
-    auto again = open();
-    find<QRadioButton>(*again, "Option1", 0)->setChecked(true);
-    again->Apply();
-    EXPECT_FALSE(values.OtherSystemHintShown);
-}
-
 } // namespace
 } // namespace pw
