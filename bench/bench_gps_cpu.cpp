@@ -155,26 +155,41 @@ Pty OpenPty()
     return p;
 }
 
+// The poll cycle over the real clock and the given source, with the window in memory: the port
+// `portNumber`, or gpsd at `gpsdAddress` where `gpsd` is given.
+struct Rig {
+    Rig(pw::SerialPort& port, int16_t portNumber, pw::GpsdConnection* gpsd, const QString& gpsdAddress)
+        : capture(port, clock, messages, view, values, gpsd),
+          poller({capture, port, clock, messages, view, calculator, altitudes, settings, values})
+    {
+        settings.GPSStatus = pw::GpsOn;
+        settings.ComPort = QStringLiteral("Com") + QString::number(portNumber);
+        if (gpsd) {
+            settings.GPSQuelle = pw::SourceGpsd;
+            settings.Gpsd = gpsdAddress;
+        }
+        values.ComPortNumber = portNumber;
+    }
+    pw::SystemClock clock;
+    pw::test::FakeMessages messages;
+    pw::test::FakeMainView view;
+    pw::AppSettings settings;
+    pw::RuntimeValues values;
+    pw::AltitudeHistogram altitudes;
+    pw::GpsCapture capture;
+    pw::Calculator calculator{view, settings, messages};
+    pw::GpsPoller poller;
+};
+
 Figures Run(const char* label, pw::SerialPort& port, int polls, pw::test::FakeStore&,
             pw::GpsdConnection* gpsd = nullptr, const QString& gpsdAddress = {})
 {
     using namespace pw;
-    SystemClock clock;
-    test::FakeMessages messages;
-    test::FakeMainView view;
-    AppSettings settings;
-    settings.GPSStatus = GpsOn;
-    settings.ComPort = QStringLiteral("Com7");
-    if (gpsd) {
-        settings.GPSQuelle = SourceGpsd;
-        settings.Gpsd = gpsdAddress;
-    }
-    RuntimeValues values;
-    values.ComPortNumber = 7;
-    AltitudeHistogram altitudes;
-    GpsCapture capture(port, clock, messages, view, values, gpsd);
-    Calculator calculator(view, settings, messages);
-    GpsPoller poller({capture, port, clock, messages, view, calculator, altitudes, settings, values});
+    Rig rig(port, 7, gpsd, gpsdAddress);
+    AppSettings& settings = rig.settings;
+    RuntimeValues& values = rig.values;
+    test::FakeMainView& view = rig.view;
+    GpsPoller& poller = rig.poller;
 
     Figures f;
     std::printf("%s\n  poll  wall_s  cpu_s   cpu%%   lbInfo\n", label);
@@ -208,21 +223,11 @@ std::vector<double> Latencies(int samples, int master, pw::SerialPort& port, pw:
                               const QString& gpsdAddress)
 {
     using namespace pw;
-    SystemClock clock;
-    test::FakeMessages messages;
-    test::FakeMainView view;
-    AppSettings settings;
-    settings.GPSStatus = GpsOn;
-    if (gpsd) {
-        settings.GPSQuelle = SourceGpsd;
-        settings.Gpsd = gpsdAddress;
-    }
-    RuntimeValues values;
-    values.ComPortNumber = 8;
-    AltitudeHistogram altitudes;
-    GpsCapture capture(port, clock, messages, view, values, gpsd);
-    Calculator calculator(view, settings, messages);
-    GpsPoller poller({capture, port, clock, messages, view, calculator, altitudes, settings, values});
+    Rig rig(port, 8, gpsd, gpsdAddress);
+    AppSettings& settings = rig.settings;
+    RuntimeValues& values = rig.values;
+    test::FakeMainView& view = rig.view;
+    GpsPoller& poller = rig.poller;
     // One epoch of the Globalsat ND-1005 capture, checksums intact: gpsd passes on only
     // sentences whose checksum holds.
     const QByteArray epoch = "$GPGGA,110518.000,5709.8067,N,00207.2822,W,1,08,1.0,59.3,M,48.2,M,,0000*77\r\n"
