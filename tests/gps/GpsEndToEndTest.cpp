@@ -37,8 +37,13 @@ QString LogText(const QString& dir)
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
-const QRegularExpression LogLine(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}    11:\d\d:\d\d      (\w{6})\r$)"),
-                                 QRegularExpression::MultilineOption);
+// A GPS log line written in the given UTC hour of the capture; its locator is captured.
+QRegularExpression LogLineAtHour(int hour)
+{
+    return QRegularExpression(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}    %1:\d\d:\d\d      (\w{6})\r$)").arg(hour),
+                              QRegularExpression::MultilineOption);
+}
+const QRegularExpression LogLine = LogLineAtHour(11);
 
 class EndToEnd : public WindowTest {
 protected:
@@ -92,6 +97,25 @@ TEST_F(EndToEnd, WindowShowsTheReceiversPosition)
     EXPECT_EQ(window->settings().GPSStatus, GpsOn);
 }
 
+// The same receiver of today straight on its port, at its 9600 baud, with "Alle Satellitensysteme".
+TEST_F(EndToEnd, GnReceiverStraightOnItsPort)
+{
+    QFile f(QStringLiteral(PEILWERK_TEST_DATA "/nmea/ublox-neo-m8n-bn880.nmea"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    pty.feed(f.readAll(), 960);
+    store.set(QStringLiteral("Bit-Sek"), QStringLiteral("9600"));
+    store.set(QStringLiteral("AlleSysteme"), QStringLiteral("True"));
+    start();
+    const QString locator = CoordToLocator(-121.314247, 44.069011, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit("tbMyLoc")->text() == locator; }, 10000))
+        << edit("tbMyLoc")->text().toStdString() << " / " << child<QLabel>("lbInfo")->text().toStdString();
+    const QRegularExpression logLine = LogLineAtHour(17);
+    const auto line = logLine.match(LogText(work.path()));
+    ASSERT_TRUE(line.hasMatch()) << LogText(work.path()).toStdString();
+    EXPECT_EQ(line.captured(1), locator);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 // A receiver of today through gpsd: $GN fixes with "Alle Satellitensysteme" on. Then gpsd goes
 // away: each poll fails naming its address, and after six (data had come) reception goes off.
 TEST_F(EndToEnd, GnReceiverThroughGpsd)
@@ -118,8 +142,7 @@ TEST_F(EndToEnd, GnReceiverThroughGpsd)
         << edit("tbMyLoc")->text().toStdString() << " / " << child<QLabel>("lbInfo")->text().toStdString();
     EXPECT_TRUE(edit("tbMyLg")->text().startsWith(QStringLiteral("-121° 18' ")));
     EXPECT_TRUE(edit("tbMyBr")->text().startsWith(QStringLiteral(" 44° 04' ")));
-    const QRegularExpression logLine(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}    17:\d\d:\d\d      (\w{6})\r$)"),
-                                     QRegularExpression::MultilineOption);
+    const QRegularExpression logLine = LogLineAtHour(17);
     const auto line = logLine.match(LogText(work.path()));
     ASSERT_TRUE(line.hasMatch()) << LogText(work.path()).toStdString();
     EXPECT_EQ(line.captured(1), locator);
