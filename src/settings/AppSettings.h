@@ -19,6 +19,8 @@ struct AppSettings {
     bool AlleSysteme = false;                      // GGA/RMC/GLL of every talker, not only $GP
     QString GPSQuelle = QStringLiteral("Schnittstelle"); // "Schnittstelle" or "gpsd"
     QString Gpsd = QStringLiteral("localhost:2947");     // gpsd's "HOST:PORT"
+    QString Rotor;                                 // rotctld's "HOST:PORT"; empty: no rotator
+    double RotorElevation = 0;                     // degrees, sent with every bearing
 };
 
 // The two values of GPSQuelle.

@@ -9,9 +9,12 @@
 #include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
 #include "settings/Settings.h"
+#include "rotator/RotctldClient.h"
+#include "rotator/RotorTexts.h"
 #include "ui/FixedDialog.h"
 #include "ui/PortListDelegate.h"
 #include "ui/Twips.h"
+#include "ui/TypedComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +35,11 @@ namespace {
 constexpr int ClientWidth = 4656;   // twips
 // The column of the receiver's source right of the Part's controls.
 constexpr int SourceColumnWidth = 6720; // twips
-constexpr int ClientHeight = 4128;
+// The rotator's row lies between the home locator and the buttons, which move down by it.
+constexpr int RotorRowTop = 3480;
+constexpr int RotorRowHeight = 900;
+constexpr int ClientHeight = 4128 + RotorRowHeight;
+constexpr int ButtonTop = 3540 + RotorRowHeight;
 constexpr int DialogOffsetLeft = 700;  // twips right of the main window's stored left edge
 constexpr int DialogOffsetTop = 600;
 constexpr int HomeLocatorLength = 10;
@@ -74,13 +81,34 @@ QRect FrmOptions::twipsRect(int left, int top, int width, int height) const
 namespace {
 
 // A caption that the system font makes wider than its place may use the free room to the
-// right inside its frame, so that no letter is cut off.
+// right inside its frame, up to the next control, so that no letter is cut off.
 void fitWidth(QWidget* w)
 {
-    const int room = w->parentWidget()->width() - w->x() - 2;
+    int room = w->parentWidget()->width() - w->x() - 2;
+    for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != w && other->x() > w->x() && other->geometry().bottom() >= w->y() &&
+            other->y() <= w->geometry().bottom())
+            room = std::min(room, other->x() - w->x());
     const int wanted = std::min(w->sizeHint().width(), room);
     if (wanted > w->width())
         w->resize(wanted, w->height());
+}
+
+// Tab into a group of option buttons lands on the selected one, as on every desktop: only
+// that one is a tab stop (the first while none is selected); the arrow keys move within.
+void TabStopOnSelected(const QList<QRadioButton*>& group)
+{
+    auto update = [group] {
+        const bool any = std::any_of(group.begin(), group.end(),
+                                     [](const QRadioButton* o) { return o->isChecked(); });
+        for (QRadioButton* o : group) {
+            const bool stop = any ? o->isChecked() : o == group.front();
+            o->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton* o : group)
+        QObject::connect(o, &QRadioButton::toggled, o, update);
+    update();
 }
 
 } // namespace
@@ -90,6 +118,9 @@ void FrmOptions::createControls()
     setFixedSize(twipsRect(0, 0, ClientWidth + SourceColumnWidth, ClientHeight).size());
     QFont bold = font();
     bold.setBold(true);
+    // Set explicitly: a font without its weight set would take the frame's bold caption.
+    QFont plain = font();
+    plain.setBold(false);
 
     auto label = [this](QWidget* parent, const char* name, const QString& text, QRect rect,
                         Qt::Alignment align) {
@@ -99,11 +130,10 @@ void FrmOptions::createControls()
         l->setAlignment(align | Qt::AlignVCenter);
         return l;
     };
-    auto combo = [this](const char* name, const QString& tip, QRect rect) {
+    auto combo = [this](const char* name, const QString& spoken, const QString& tip, QRect rect) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);  // typed text is taken as it is, not listed
+        KeepTypedText(*c, spoken);  // typed text is taken as it is, not completed or listed
         c->setToolTip(tip);
         c->setGeometry(rect);
         return c;
@@ -115,16 +145,15 @@ void FrmOptions::createControls()
         g->setFont(bold);
         return g;
     };
-    auto option = [this](QWidget* parent, const char* name, int index, const QString& text,
-                         const QString& tip, QRect rect) {
+    auto option = [&plain](QWidget* parent, const char* name, int index, const QString& text,
+                           const QString& tip, QRect rect) {
         auto* o = new QRadioButton(text, parent);
         o->setObjectName(QString::fromLatin1(name));
         if (index >= 0)
             o->setProperty("index", index);
         o->setToolTip(tip);
-        o->setFont(font());
+        o->setFont(plain);
         o->setGeometry(rect);
-        fitWidth(o);
         return o;
     };
 
@@ -137,14 +166,20 @@ void FrmOptions::createControls()
         label1->setGeometry(0, label1->y(), twipsRect(0, 0, ClientWidth, 0).width(), label1->height());
     auto* label4 = label(this, "Label4", QStringLiteral("all&e"), twipsRect(1020, 480, 435, 255),
                          Qt::AlignRight);
-    combo3_ = combo("Combo3", QStringLiteral(" GPS-Dateninterval "), twipsRect(1680, 420, 972, 288));
+    combo3_ = combo("Combo3", QStringLiteral("GPS-Dateninterval (Sekunden)"),
+                    QStringLiteral(" GPS-Dateninterval "), twipsRect(1680, 420, 972, 288));
     label(this, "Label5", QStringLiteral("Sekunden"), twipsRect(2760, 480, 915, 255), Qt::AlignLeft);
     auto* label2 = label(this, "Label2", QStringLiteral("&Schnittstelle:"),
                          twipsRect(480, 1020, 1035, 255), Qt::AlignRight);
-    combo1_ = combo("Combo1", QStringLiteral(" Com1...Com29 "), twipsRect(1680, 960, 972, 288));
-    auto* label3 = label(this, "Label3", QStringLiteral("&Baudrate:"),
-                         twipsRect(2640, 1020, 855, 255), Qt::AlignRight);
-    combo2_ = combo("Combo2", QStringLiteral(" Bit pro Sekunde "), twipsRect(3540, 960, 915, 315));
+    combo1_ = combo("Combo1", QStringLiteral("Schnittstelle"), QStringLiteral(" Com1...Com29 "),
+                    twipsRect(1680, 960, 972, 288));
+    // Label3 begins inside Combo1 (2640 < 1680 + 972); its text is right-aligned, so it starts
+    // where the box ends and the two do not overlap.
+    QRect label3Rect = twipsRect(2640, 1020, 855, 255);
+    label3Rect.setLeft(std::max(label3Rect.left(), combo1_->geometry().right() + 1));
+    auto* label3 = label(this, "Label3", QStringLiteral("&Baudrate:"), label3Rect, Qt::AlignRight);
+    combo2_ = combo("Combo2", QStringLiteral("Baudrate"), QStringLiteral(" Bit pro Sekunde "),
+                    twipsRect(3540, 960, 915, 315));
     label4->setBuddy(combo3_);
     label2->setBuddy(combo1_);
     label3->setBuddy(combo2_);
@@ -158,7 +193,8 @@ void FrmOptions::createControls()
     for (const auto& r : rules) {
         auto* line = new QFrame(this);
         line->setObjectName(QString::fromLatin1(r.name));
-        QRect rect = twipsRect(0, r.y, 4680, 15);
+        // The rule runs to 4680, past the 4656 wide client area: it ends at the dialog's edge.
+        QRect rect = twipsRect(0, r.y, 4680, 15) & QRect(0, 0, width(), height());
         rect.setHeight(1);
         line->setGeometry(rect);
         line->setAutoFillBackground(true);
@@ -175,9 +211,8 @@ void FrmOptions::createControls()
     check1_ = new QCheckBox(QStringLiteral("GPS-&Zeit"), frame1);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setToolTip(QStringLiteral(" GPS-Zeit (Min/Sek) übernehmen "));
-    check1_->setFont(font());
+    check1_->setFont(plain);
     check1_->setGeometry(twipsRect(240, 1380, 975, 315));
-    fitWidth(check1_);
 
     auto* frame2 = frame("Frame2", QStringLiteral("Graddarstellung"), twipsRect(1680, 1560, 2775, 615));
     option3_ = option(frame2, "Option3", -1, QStringLiteral("&Grd/Min/Sek"),
@@ -200,27 +235,56 @@ void FrmOptions::createControls()
     text1_->setGeometry(twipsRect(3120, 3060, 1335, 315));
     label6->setBuddy(text1_);
 
+    auto* label7 = label(this, "Label7", QStringLiteral("&Rotor:"), twipsRect(480, RotorRowTop + 60, 1035, 255),
+                         Qt::AlignRight);
+    text2_ = new QLineEdit(this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setToolTip(QStringLiteral(" Rotor-Dienst rotctld als Rechner:Port, leer = kein Rotor "));
+    text2_->setPlaceholderText(QStringLiteral("localhost:4533"));
+    text2_->setGeometry(twipsRect(1680, RotorRowTop, 1755, 315));
+    label7->setBuddy(text2_);
+    cmdPruefen_ = new QPushButton(QStringLiteral("&Prüfen"), this);
+    cmdPruefen_->setObjectName(QStringLiteral("cmdPruefen"));
+    cmdPruefen_->setToolTip(QStringLiteral(" Verbindung zum Rotor-Dienst prüfen "));
+    cmdPruefen_->setGeometry(twipsRect(3540, RotorRowTop - 15, 915, 345));
+    cmdPruefen_->setAutoDefault(false);
+    connect(cmdPruefen_, &QPushButton::clicked, this, &FrmOptions::CheckRotor);
+    lblRotorStatus_ = label(this, "lblRotorStatus", QString(), twipsRect(180, RotorRowTop + 390, 4275, 540),
+                            Qt::AlignLeft);
+    lblRotorStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblRotorStatus_->setWordWrap(true);
+    lblRotorStatus_->setTextFormat(Qt::PlainText);
+
     command2_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     command2_->setObjectName(QStringLiteral("Command2"));
     command2_->setToolTip(QStringLiteral(" Einstellungen bleiben unverändert "));
-    command2_->setGeometry(twipsRect(1680, 3540, 1335, 495));
+    command2_->setGeometry(twipsRect(1680, ButtonTop, 1335, 495));
     command2_->setAutoDefault(false);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);  // Escape as well
 
     command1_ = new QPushButton(QStringLiteral("&OK"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setToolTip(QStringLiteral(" Änderungen werden übernommen "));
-    command1_->setGeometry(twipsRect(3120, 3540, 1335, 495));
+    command1_->setGeometry(twipsRect(3120, ButtonTop, 1335, 495));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &FrmOptions::Apply);
 
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             option1_[0], option1_[1], check1_, option3_, option4_, option2_[0], option2_[1]})
+        fitWidth(b);
+    TabStopOnSelected({option1_[0], option1_[1]});
+    TabStopOnSelected({option3_, option4_});
+    TabStopOnSelected({option2_[0], option2_[1]});
+
     createSourceControls(bold);
+    TabStopOnSelected({option5_[0], option5_[1]});
 
     // The focus order; the dialog opens on "&Abbrechen".
-    const QList<QWidget*> order{command2_,   command1_,   combo3_,     combo1_,     combo2_,
-                                option1_[0], option1_[1], check1_,     option3_,    option4_,
-                                option2_[0], option2_[1], text1_,      option5_[0], option5_[1],
-                                text2_,      check2_,     command3_};
+    const QList<QWidget*> order{command2_,   command1_,   combo3_, combo1_,     combo2_,
+                                option1_[0], option1_[1], check1_, option3_,    option4_,
+                                option2_[0], option2_[1], text1_,     text2_,
+                                cmdPruefen_, option5_[0], option5_[1], gpsdAddress_, check2_,
+                                command3_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     command2_->setFocus();
@@ -230,7 +294,8 @@ void FrmOptions::createSourceControls(const QFont& bold)
 {
     auto* frame4 = new QGroupBox(QStringLiteral("GPS-Quelle"), this);
     frame4->setObjectName(QStringLiteral("Frame4"));
-    frame4->setGeometry(twipsRect(ClientWidth, 60, SourceColumnWidth - 180, ClientHeight - 120));
+    // Right of the rules under the port row, which reach 4680 twips.
+    frame4->setGeometry(twipsRect(ClientWidth + 60, 60, SourceColumnWidth - 240, ClientHeight - 120));
     frame4->setFont(bold);
     // Only the frame's caption is bold: its controls say so explicitly, or they would inherit it.
     QFont plain = font();
@@ -245,14 +310,14 @@ void FrmOptions::createSourceControls(const QFont& bold)
     inFrame(option5_[0], "Option5", 240, 300, 6180, 285);
     option5_[0]->setProperty("index", 0);
     option5_[0]->setToolTip(QStringLiteral(" Der Empfänger an der gewählten Schnittstelle "));
-    option5_[1] = new QRadioButton(QStringLiteral("g&psd unter"), frame4);
-    inFrame(option5_[1], "Option5", 240, 720, 1500, 285);
+    option5_[1] = new QRadioButton(QStringLiteral("gpsd-D&ienst unter"), frame4);
+    inFrame(option5_[1], "Option5", 240, 720, 2280, 285);
     option5_[1]->setProperty("index", 1);
     option5_[1]->setToolTip(QStringLiteral(" Die Sätze, die der Dienst gpsd von seinen Empfängern weitergibt "));
-    text2_ = new QLineEdit(frame4);
-    inFrame(text2_, "Text2", 1800, 690, 2400, 315);
-    text2_->setToolTip(QStringLiteral(" Adresse des gpsd als RECHNER:PORT, Vorgabe localhost:2947 "));
-    text2_->setPlaceholderText(QStringLiteral("localhost:2947"));
+    gpsdAddress_ = new QLineEdit(frame4);
+    inFrame(gpsdAddress_, "Text3", 2580, 690, 2400, 315);
+    gpsdAddress_->setToolTip(QStringLiteral(" Adresse des gpsd als RECHNER:PORT, Vorgabe localhost:2947 "));
+    gpsdAddress_->setPlaceholderText(QStringLiteral("localhost:2947"));
 
     check2_ = new QCheckBox(QStringLiteral("A&lle Satellitensysteme ($GN, $GL, $GA, $GB, $BD, $GQ)"), frame4);
     inFrame(check2_, "Check2", 240, 1200, 6180, 285);
@@ -263,10 +328,10 @@ void FrmOptions::createSourceControls(const QFont& bold)
     inFrame(command3_, "Command3", 240, 1680, 2400, 400);
     command3_->setToolTip(QStringLiteral(" Schnittstellen und gpsd neu suchen "));
     command3_->setAutoDefault(false);
-    label7_ = new QLabel(frame4);
-    inFrame(label7_, "Label7", 240, 2160, 6180, 1560);
-    label7_->setWordWrap(true);
-    label7_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    gpsdStatus_ = new QLabel(frame4);
+    inFrame(gpsdStatus_, "Label8", 240, 2160, 6180, 1560);
+    gpsdStatus_->setWordWrap(true);
+    gpsdStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connect(option5_[1], &QRadioButton::toggled, this, &FrmOptions::SourceChanged);
     connect(command3_, &QPushButton::clicked, this, [this] {
@@ -294,12 +359,12 @@ void FrmOptions::SourceChanged()
 void FrmOptions::ProbeGpsd()
 {
     if (!ctx_.gpsd) {
-        label7_->clear();
+        gpsdStatus_->clear();
         return;
     }
-    const QString address = text2_->text().trimmed().isEmpty() ? text2_->placeholderText() : text2_->text().trimmed();
+    const QString address = gpsdAddress_->text().trimmed().isEmpty() ? gpsdAddress_->placeholderText() : gpsdAddress_->text().trimmed();
     if (!ParseGpsdAddress(address)) {
-        label7_->setText(QStringLiteral("Keine gültige gpsd-Adresse: ") + address
+        gpsdStatus_->setText(QStringLiteral("Keine gültige gpsd-Adresse: ") + address
                          + QStringLiteral(" (erwartet RECHNER:PORT)"));
         return;
     }
@@ -308,7 +373,7 @@ void FrmOptions::ProbeGpsd()
     const GpsdStatus status = ctx_.gpsd->probe(GpsdProbeMs);
     ctx_.view.setBusyCursor(false);
     if (!status.answered) {
-        label7_->setText(GpsdUnreachableText(address) + QLatin1Char('.'));
+        gpsdStatus_->setText(GpsdUnreachableText(address) + QLatin1Char('.'));
         return;
     }
     QStringList devices;
@@ -321,7 +386,7 @@ void FrmOptions::ProbeGpsd()
         devices << (details.isEmpty() ? d.path : d.path + QStringLiteral(" (") + details.join(QStringLiteral(", ")) + QLatin1Char(')'));
     }
     const QString daemon = QStringLiteral("gpsd ") + status.release + QStringLiteral(" unter ") + address;
-    label7_->setText(devices.isEmpty() ? daemon + QStringLiteral(" antwortet, bedient aber keinen Empfänger.")
+    gpsdStatus_->setText(devices.isEmpty() ? daemon + QStringLiteral(" antwortet, bedient aber keinen Empfänger.")
                                        : daemon + QStringLiteral(" bedient: ") + devices.join(QStringLiteral(", ")));
 }
 
@@ -334,6 +399,7 @@ void FrmOptions::Load()
     move(TwipsToPixels(left, logicalDpiX()), TwipsToPixels(top, logicalDpiY()));
 
     text1_->setText(s.MyHomeLoc);
+    text2_->setText(s.Rotor);
 
     combo2_->addItems(BaudRates);
     const int64_t baud = RoundHalfEven(LeadingNumber(s.ComSettings));
@@ -355,7 +421,7 @@ void FrmOptions::Load()
     check1_->setChecked(s.GPSZeit);
     option2_[s.Loc10st ? 1 : 0]->setChecked(true);
     option5_[s.GPSQuelle == SourceGpsd ? 1 : 0]->setChecked(true);
-    text2_->setText(s.Gpsd);
+    gpsdAddress_->setText(s.Gpsd);
     check2_->setChecked(s.AlleSysteme);
     SourceChanged();
 
@@ -467,7 +533,7 @@ void FrmOptions::Apply()
             ctx_.store.write(QStringLiteral("Ports"), PortPrefix + QString::number(ctx_.values.ComPortNumber), stable);
     }
     s.GPSQuelle = option5_[1]->isChecked() ? SourceGpsd : SourceSerial;
-    s.Gpsd = text2_->text().trimmed().isEmpty() ? AppSettings().Gpsd : text2_->text().trimmed();
+    s.Gpsd = gpsdAddress_->text().trimmed().isEmpty() ? AppSettings().Gpsd : gpsdAddress_->text().trimmed();
     s.AlleSysteme = check2_->isChecked();
     s.ComSettings = combo2_->currentText() + LineSettingsTail;
 
@@ -477,6 +543,7 @@ void FrmOptions::Apply()
     view.setTimerInterval(s.GPSInterval * MsPerSecond);
 
     s.MyHomeLoc = text1_->text().toUpper();
+    s.Rotor = text2_->text().trimmed();
 
     if (option1_[0]->isChecked()) {
         if (s.GPSStatus != GpsOn) // a switch-on: the next poll starts afresh
@@ -505,6 +572,33 @@ void FrmOptions::Apply()
 
     ctx_.store.write(SettingsSection, QStringLiteral("MyHomeLoc"), s.MyHomeLoc);
     accept();
+}
+
+void FrmOptions::CheckRotor()
+{
+    const QString text = text2_->text().trimmed();
+    const std::optional<RotorAddress> address = ParseRotorAddress(text);
+    if (!address) {
+        lblRotorStatus_->setText(text.isEmpty() ? QStringLiteral("Kein Rotor eingestellt.")
+                                                : QStringLiteral("Keine gültige Adresse; erwartet wird "
+                                                                 "Rechner:Port, zum Beispiel localhost:4533."));
+        return;
+    }
+    // One client per check, asked once: the answer arrives while the dialog stays usable.
+    auto* client = new RotctldClient(this);
+    client->setAddress(*address);
+    cmdPruefen_->setEnabled(false);
+    lblRotorStatus_->setText(QStringLiteral("Prüfe ") + RotorAddressText(*address) + QStringLiteral(" …"));
+    const auto done = [this, client](const QString& status) {
+        lblRotorStatus_->setText(status);
+        cmdPruefen_->setEnabled(true);
+        client->deleteLater();
+    };
+    connect(client, &RotctldClient::probed, this,
+            [done](const RotorProbe& p) { done(RotorProbeText(p)); });
+    connect(client, &RotctldClient::failed, this,
+            [done](const RotorFailure& f) { done(RotorFailureText(f)); });
+    client->probe();
 }
 
 } // namespace pw

@@ -46,6 +46,10 @@ public:
     // Command1 "&OK".
     void Apply();
 
+    // cmdPruefen "&Prüfen": asks the rotator daemon in Text2 for its model and position; the
+    // answer or the failure appears in lblRotorStatus.
+    void CheckRotor();
+
     // Most failures one probe tolerates.
     static constexpr int MaxProbeFailures = 40;
     static constexpr int HighestPort = 29;
@@ -79,11 +83,14 @@ private:
     QRadioButton* option4_ = nullptr; // decimal
     QRadioButton* option2_[2] = {}; // 6, 10 characters
     QLineEdit* text1_ = nullptr;   // home locator
+    QLineEdit* text2_ = nullptr;   // rotator daemon, HOST:PORT
+    QPushButton* cmdPruefen_ = nullptr;
+    QLabel* lblRotorStatus_ = nullptr;
     QRadioButton* option5_[2] = {}; // source: serial port, gpsd
-    QLineEdit* text2_ = nullptr;   // gpsd's address
+    QLineEdit* gpsdAddress_ = nullptr; // gpsd's address
     QCheckBox* check2_ = nullptr;  // every satellite system's talker
     QPushButton* command3_ = nullptr; // probe again
-    QLabel* label7_ = nullptr;     // what the gpsd probe found
+    QLabel* gpsdStatus_ = nullptr; // what the gpsd probe found
     QPushButton* command1_ = nullptr; // OK
     QPushButton* command2_ = nullptr; // Abbrechen
 };

@@ -77,7 +77,7 @@ TEST_F(SourceOptions, ControlsShowAndApplyTheSettings)
     auto d = open();
     auto* serial = find<QRadioButton>(*d, "Option5", 0);
     auto* viaGpsd = find<QRadioButton>(*d, "Option5", 1);
-    auto* address = find<QLineEdit>(*d, "Text2");
+    auto* address = find<QLineEdit>(*d, "Text3");
     auto* talkers = find<QCheckBox>(*d, "Check2");
     ASSERT_TRUE(serial && viaGpsd && address && talkers);
     EXPECT_EQ(talkers->text().remove(QLatin1Char('&')), QStringLiteral("Alle Satellitensysteme ($GN, $GL, $GA, $GB, $BD, $GQ)"));
@@ -113,7 +113,7 @@ TEST_F(SourceOptions, ControlsShowAndApplyTheSettings)
 
     auto again = open();
     find<QRadioButton>(*again, "Option5", 1)->setChecked(true);
-    find<QLineEdit>(*again, "Text2")->setText(QStringLiteral(" [::1]:2948 "));
+    find<QLineEdit>(*again, "Text3")->setText(QStringLiteral(" [::1]:2948 "));
     again->Apply();
     EXPECT_EQ(settings.GPSQuelle, SourceGpsd);
     EXPECT_EQ(settings.Gpsd, QStringLiteral("[::1]:2948"));
@@ -123,13 +123,13 @@ TEST_F(SourceOptions, ProbeSaysWhetherGpsdAnswersAndWhatItServes)
 {
     gpsd.status = {true, QStringLiteral("3.22"), {{QStringLiteral("/dev/ttyACM0"), QStringLiteral("u-blox"), 9600}, {QStringLiteral("/dev/ttyUSB0"), {}, 0}}};
     auto d = open();
-    auto* result = find<QLabel>(*d, "Label7");
+    auto* result = find<QLabel>(*d, "Label8");
     EXPECT_EQ(gpsd.probedAt, QStringList{QStringLiteral("localhost:2947")});
     EXPECT_EQ(result->text(), QStringLiteral("gpsd 3.22 unter localhost:2947 bedient: /dev/ttyACM0 (u-blox, 9600 Bd), /dev/ttyUSB0"));
 
     // Probing again takes the address as typed and runs the port probe as well.
     gpsd.status = {};
-    find<QLineEdit>(*d, "Text2")->setText(QStringLiteral("pi.local:2947"));
+    find<QLineEdit>(*d, "Text3")->setText(QStringLiteral("pi.local:2947"));
     const qsizetype opened = port.opened.size();
     find<QPushButton>(*d, "Command3")->click();
     EXPECT_GT(port.opened.size(), opened);
@@ -139,7 +139,7 @@ TEST_F(SourceOptions, ProbeSaysWhetherGpsdAnswersAndWhatItServes)
     find<QPushButton>(*d, "Command3")->click();
     EXPECT_EQ(result->text(), QStringLiteral("gpsd 3.25 unter pi.local:2947 antwortet, bedient aber keinen Empfänger."));
 
-    find<QLineEdit>(*d, "Text2")->setText(QStringLiteral("pi.local:99999"));
+    find<QLineEdit>(*d, "Text3")->setText(QStringLiteral("pi.local:99999"));
     find<QPushButton>(*d, "Command3")->click();
     EXPECT_EQ(result->text(), QStringLiteral("Keine gültige gpsd-Adresse: pi.local:99999 (erwartet RECHNER:PORT)"));
     EXPECT_EQ(gpsd.probedAt.size(), 3);

@@ -73,8 +73,9 @@ TEST_F(OptionsTest, EveryControlWithItsCaptionToolTipAndKind)
 {
     auto d = open();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Grundeinstellungen Peilwerk"));
-    // The Part's 4656 twips and the column of the receiver's source beside them.
-    EXPECT_EQ(d->size(), QSize(TwipsToPixels(4656 + 6720, d->logicalDpiX()), TwipsToPixels(4128, d->logicalDpiY())));
+    // 4656 twips and the column of the receiver's source beside them; 4128 twips and the
+    // rotator's row of 900.
+    EXPECT_EQ(d->size(), QSize(TwipsToPixels(4656 + 6720, d->logicalDpiX()), TwipsToPixels(5028, d->logicalDpiY())));
 
     const struct {
         const char* name;
@@ -96,6 +97,8 @@ TEST_F(OptionsTest, EveryControlWithItsCaptionToolTipAndKind)
         {"Option2", 1, QStringLiteral("&10 st."), QStringLiteral(" hohe Genauigkeit ")},
         {"Command2", -1, QStringLiteral("&Abbrechen"), QStringLiteral(" Einstellungen bleiben unverändert ")},
         {"Command1", -1, QStringLiteral("&OK"), QStringLiteral(" Änderungen werden übernommen ")},
+        {"Label7", -1, QStringLiteral("&Rotor:"), {}},
+        {"cmdPruefen", -1, QStringLiteral("&Prüfen"), QStringLiteral(" Verbindung zum Rotor-Dienst prüfen ")},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.name + std::to_string(c.index));
@@ -243,6 +246,28 @@ TEST_F(OptionsTest, ApplyTakesTypedTextsAsTheyCome)
         // Only the home locator goes to the store at once.
         EXPECT_EQ(store.values.size(), 1);
     }
+}
+
+TEST_F(OptionsTest, TypedTextIsNeitherCompletedNorReplacedByAnEntry)
+{
+    // "5" would complete to "50", "com1" would become the entry "Com1" when the box is left.
+    auto d = open();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    const struct { const char* box; const char* typed; } typing[] = {
+        {"Combo3", "5"}, {"Combo1", "com1"}, {"Combo2", "96"}};
+    for (const auto& t : typing) {
+        QComboBox* box = combo(*d, t.box);
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(t.typed));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(t.typed)) << t.box;
+    }
+    QTest::mouseClick(member<QPushButton>(*d, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(settings.GPSInterval, 10);
+    EXPECT_EQ(settings.ComPort, QStringLiteral("com1"));
+    EXPECT_EQ(settings.ComSettings, QStringLiteral("96,N,8,1"));
 }
 
 TEST_F(OptionsTest, SwitchingGpsOnAndOff)
