@@ -141,6 +141,7 @@ TEST_F(EndToEnd, GnReceiverThroughGpsd)
     EXPECT_TRUE(QTest::qWaitFor([&] { return edit("tbMyLoc")->text() == locator; }, 15000))
         << edit("tbMyLoc")->text().toStdString() << " / " << child<QLabel>("lbInfo")->text().toStdString();
     EXPECT_TRUE(edit("tbMyLg")->text().startsWith(QStringLiteral("-121° 18' ")));
+    EXPECT_EQ(window->statusPanel(1), QStringLiteral("Status: GPS an (gpsd)"));
     EXPECT_TRUE(edit("tbMyBr")->text().startsWith(QStringLiteral(" 44° 04' ")));
     const QRegularExpression logLine = LogLineAtHour(17);
     const auto line = logLine.match(LogText(work.path()));
@@ -152,6 +153,7 @@ TEST_F(EndToEnd, GnReceiverThroughGpsd)
     EXPECT_TRUE(QTest::qWaitFor([&] { return child<QLabel>("lbInfo")->text() == QStringLiteral("1. Versuch/6") + unreachable; }, 10000))
         << child<QLabel>("lbInfo")->text().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->settings().GPSStatus == GpsOff; }, 15000));
+    EXPECT_EQ(window->statusPanel(1), QStringLiteral("Status: GPS aus (gpsd)"));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("GPS-Datenübertragungsfehler:\n\rgpsd unter ") + gpsd.address()
                                             + QStringLiteral(" nicht erreichbar\n\rGPS-Empfang wurde deaktiviert !"));
