@@ -38,7 +38,7 @@ DiscPoint AzimuthalProjection::Forward(const SphereVector& point) const
 {
     const double e = Dot(point, east_);
     const double n = Dot(point, north_);
-    const double side = std::hypot(e, n);  // sine of the central angle
+    const double side = std::sqrt(e * e + n * n);  // sine of the central angle
     const double rho = std::atan2(side, Dot(point, up_)) / Pi;
     if (side == 0)  // the centre, or exactly the antipode: take the top of the rim for it
         return {0, rho};

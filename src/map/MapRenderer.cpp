@@ -30,7 +30,7 @@ const QColor RemoteColour(0xd8, 0x34, 0x2b);
 constexpr int LabelBackAlpha = 215;
 
 // Line widths and mark sizes in text heights, so that every picture size looks alike.
-constexpr double CoastWidth = 0.045;
+constexpr double CoastWidth = 0.055;
 constexpr double GraticuleWidth = 0.05;
 constexpr double RingWidth = 0.055;
 constexpr double RimWidth = 0.09;
@@ -43,6 +43,8 @@ constexpr double StationRadius = 0.32;
 constexpr double LabelPadding = 0.3;
 constexpr double RingLabelBearingDeg = 160;  // the ray the ring labels sit on
 constexpr double TickLabelScale = 0.95;
+// Points of a line closer than this to the last one kept (pixels, x plus y) are left out.
+constexpr double MinPixelStep = 0.75;
 
 const QString NoCentreText = QStringLiteral("Kein eigener Standort: bitte „Mein Locator“ eingeben");
 
@@ -53,11 +55,12 @@ QPainterPath PixelPath(const std::vector<DiscLine>& lines, const MapFrame& frame
         if (line.empty())
             continue;
         path.moveTo(frame.ToPixel(line.front()));
-        // Points closer than a tenth of a pixel add nothing but work.
+        // Points closer than most of a pixel add nothing to the picture, only work.
         QPointF last = frame.ToPixel(line.front());
         for (size_t i = 1; i < line.size(); ++i) {
             const QPointF p = frame.ToPixel(line[i]);
-            if (std::fabs(p.x() - last.x()) + std::fabs(p.y() - last.y()) < 0.1 && i + 1 < line.size())
+            if (std::fabs(p.x() - last.x()) + std::fabs(p.y() - last.y()) < MinPixelStep &&
+                i + 1 < line.size())
                 continue;
             path.lineTo(p);
             last = p;
@@ -192,8 +195,12 @@ void MapRenderer::Paint(QPainter& painter, QSizeF size, const MapScene& scene)
     }
 
     Prepare(scene.own->position, frame);
+    // Qt's antialiased fill of some thousand rings costs ten times the plain one; the
+    // antialiased coast drawn over the plain fill smooths its edge just as well.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(LandColour);
     painter.drawPath(pixels_->landFill);
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Pen(Coast, CoastWidth * t));
     painter.drawPath(pixels_->coast);

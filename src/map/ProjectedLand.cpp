@@ -17,18 +17,27 @@ constexpr double RimStep = 2.0 * DegreesToRadians;   // points along the rim
 constexpr double GraticuleStepDeg = 30;
 constexpr double GraticuleSampleDeg = 2;
 
-double Chord(DiscPoint a, DiscPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+bool Short(DiscPoint a, DiscPoint b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return dx * dx + dy * dy <= MaxChord * MaxChord;
+}
 
 // Collects the projected pieces of one ring or line.
 class Tracer {
 public:
-    Tracer(const AzimuthalProjection& projection, bool area) : projection_(projection), area_(area) {}
+    Tracer(const AzimuthalProjection& projection, bool area, size_t expectedPoints = 0)
+        : projection_(projection), area_(area), expected_(expectedPoints)
+    {
+    }
 
     void start(const SphereVector& v)
     {
         last_ = v;
         lastDisc_ = projection_.Forward(v);
-        pieces_.push_back({lastDisc_});
+        pieces_.emplace_back();
+        pieces_.back().reserve(expected_);
+        pieces_.back().push_back(lastDisc_);
     }
 
     void to(const SphereVector& v)
@@ -44,7 +53,7 @@ public:
 private:
     void edge(const SphereVector& a, DiscPoint da, const SphereVector& b, DiscPoint db, int depth)
     {
-        if (Chord(da, db) <= MaxChord) {
+        if (Short(da, db)) {
             pieces_.back().push_back(db);
             return;
         }
@@ -84,6 +93,7 @@ private:
 
     const AzimuthalProjection& projection_;
     const bool area_;
+    const size_t expected_;
     SphereVector last_;
     DiscPoint lastDisc_;
     std::vector<DiscLine> pieces_;
@@ -145,7 +155,7 @@ ProjectedLand ProjectLand(const Land& land, const AzimuthalProjection& projectio
     for (const LandRing& ring : land) {
         if (ring.points.size() < 3)
             continue;
-        Tracer tracer(projection, true);
+        Tracer tracer(projection, true, ring.points.size() + 1);
         tracer.start(ring.points.front());
         for (size_t i = 1; i < ring.points.size(); ++i)
             tracer.to(ring.points[i]);

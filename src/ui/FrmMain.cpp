@@ -328,9 +328,17 @@ void FrmMain::selectRadius(int index)
 }
 
 QString FrmMain::distanceCaption() const { return lblEntfernung_->text(); }
-void FrmMain::setDistanceCaption(const QString& value) { lblEntfernung_->setText(value); }
+void FrmMain::setDistanceCaption(const QString& value)
+{
+    lblEntfernung_->setText(value);
+    emit resultsChanged();
+}
 QString FrmMain::bearingCaption() const { return lblRichtung_->text(); }
-void FrmMain::setBearingCaption(const QString& value) { lblRichtung_->setText(value); }
+void FrmMain::setBearingCaption(const QString& value)
+{
+    lblRichtung_->setText(value);
+    emit resultsChanged();
+}
 QString FrmMain::infoText() const { return lbInfo_->text(); }
 void FrmMain::setInfoText(const QString& value) { lbInfo_->setText(value); }
 QString FrmMain::kursText() const { return lbKurs_->text(); }

@@ -17,6 +17,7 @@
 //                                                    bar key "Grundeinstellungen"
 //   connectCommand(Command::Hilfe, fn)               mnuHilfe (F1) and tool bar key "Hilfe"
 //   connectCommand(Command::Info, fn)                mnuInfo (F2) and tool bar key "Info"
+//   connectCommand(Command::Karte, fn)               mnuKarte (Ctrl+K) and tool bar key "Karte"
 //   setTimerTick(fn)                                 every tick of Timer1
 //   setGpsActivation(fn)                             Activate while GPSStatus is "GPS an"
 //   setKeyUpHook(fn)                                 every key released in the window (Ctrl+A)
@@ -62,7 +63,8 @@ public:
     };
 
     enum class Command {
-        Neu, Rechnen, GegenRichtung, GpsHoehe, Grundeinstellungen, Protokoll, Beenden, Hilfe, Info
+        Neu, Rechnen, GegenRichtung, GpsHoehe, Grundeinstellungen, Protokoll, Beenden, Hilfe, Info,
+        Karte
     };
 
     explicit FrmMain(Context context, QWidget* parent = nullptr);
@@ -139,6 +141,10 @@ public:
     void unlockInputs() override { UnlockInputs(); }
     void setBusyCursor(bool busy) override;
     void processEvents() override;
+
+signals:
+    // The result labels lblEntfernung or lblRichtung were written (a calculation, "Neu").
+    void resultsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 #include "ui/FrmMain.h"
 #include "ui/FrmMainGps.h"
 #include "ui/HelpAndOptionsCommands.h"
+#include "ui/MapCommand.h"
 
 namespace pw {
 
@@ -12,6 +13,7 @@ void ConnectWindowRoutines(FrmMain& window)
     // window.connectCommand(FrmMain::Command::Info, [&window] { ShowAbout(window); }).
     ConnectGps(window);
     ConnectHelpAndOptions(window);  // after the GPS wiring: the options share its serial port
+    ConnectMap(window);
 }
 
 } // namespace pw

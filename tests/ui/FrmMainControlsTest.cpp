@@ -118,6 +118,7 @@ TEST_F(FrmMainControls, MenusHaveCaptionsShortcutsSeparatorsAndTheCheckItem)
         {"Sep1", "", {}},
         {"mnuGegenRichtung", "Gegenrich&tung", QKeySequence(QStringLiteral("F3"))},
         {"mnuGPS_Höhe", "GPS-Antennenhöhe", QKeySequence(QStringLiteral("Ctrl+H"))},
+        {"mnuKarte", "&Karte", QKeySequence(QStringLiteral("Ctrl+K"))},
         {"mnuSep3", "", {}},
         {"mnuGrundeinstellungen", "&Grundeinstellungen", QKeySequence(QStringLiteral("Ctrl+G"))},
         {"mnuProtokoll", "&Protokoll schreiben", {}},
@@ -146,7 +147,7 @@ TEST_F(FrmMainControls, MenusHaveCaptionsShortcutsSeparatorsAndTheCheckItem)
     EXPECT_EQ(help->actions()[1]->shortcut(), QKeySequence(Qt::Key_F2));
 }
 
-TEST_F(FrmMainControls, ToolBarHasSevenPositionsWithKeysTipsAndIcons)
+TEST_F(FrmMainControls, ToolBarPositionsHaveKeysTipsAndIcons)
 {
     start();
     auto* bar = child<QToolBar>("tbToolBar");
@@ -154,7 +155,7 @@ TEST_F(FrmMainControls, ToolBarHasSevenPositionsWithKeysTipsAndIcons)
     const QList<QAction*> acts = bar->actions();
     const QStringList keys = {QStringLiteral("Neu"), QStringLiteral("Rechnen"), QStringLiteral("Beenden"),
                               QString(), QStringLiteral("Grundeinstellungen"), QStringLiteral("Info"),
-                              QStringLiteral("Hilfe")};
+                              QStringLiteral("Hilfe"), QString(), QStringLiteral("Karte")};
     ASSERT_EQ(acts.size(), keys.size());
     for (qsizetype i = 0; i < acts.size(); ++i) {
         SCOPED_TRACE(i + 1);

@@ -1,0 +1,135 @@
+#include "ui/MapCommand.h"
+
+#include "geodesy/GreatCircle.h"
+#include "geodesy/LocatorCodec.h"
+#include "settings/AppSettings.h"
+#include "ui/FrmMain.h"
+#include "ui/FrmMap.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cmath>
+
+namespace pw {
+
+namespace {
+
+// The remote station the GPS poll writes when none is given: not a station to draw.
+const QString GpsPlaceholderLocator = QStringLiteral("AA00AA");
+constexpr double GpsPlaceholderLatitude = -89.99;  // its latitude is -89.999999
+
+constexpr qsizetype QraLength = 5;
+constexpr qsizetype MinMaidenheadLength = 6;
+constexpr qsizetype MaxMaidenheadLength = 10;
+
+// The own station of a locator text alone, before any calculation.
+std::optional<LonLat> DecodeOwnLocator(const QString& text)
+{
+    const QString locator = text.trimmed().toUpper();
+    double lon = 0, lat = 0;
+    if (locator.size() == QraLength) {
+        if (!QraToCoord(locator, lon, lat).isEmpty())
+            return std::nullopt;
+    } else if (locator.size() < MinMaidenheadLength || locator.size() > MaxMaidenheadLength ||
+               DecodeLocator(locator, lon, lat) != LocatorCheck::Accepted) {
+        return std::nullopt;
+    }
+    return LonLat{lon, lat};
+}
+
+// The map window of one main window, made at the first "Karte".
+class MapController final : public QObject {
+public:
+    explicit MapController(FrmMain& window) : QObject(&window), window_(window)
+    {
+        setObjectName(QStringLiteral("MapController"));
+        // Several labels change in one calculation; the map is drawn once, after it.
+        refresh_.setSingleShot(true);
+        refresh_.setInterval(0);
+        connect(&refresh_, &QTimer::timeout, this, &MapController::Refresh);
+        connect(&window, &FrmMain::resultsChanged, this, [this] {
+            if (map_ && map_->isVisible())
+                refresh_.start();
+        });
+    }
+
+    void Open()
+    {
+        if (!map_) {
+            map_ = new FrmMap(window_.store(), window_.messages(), &window_);
+            map_->RestoreGeometry(&window_);
+            connect(map_, &FrmMap::picked, this, &MapController::Pick);
+        }
+        Refresh();
+        map_->show();
+        map_->raise();
+        map_->activateWindow();
+    }
+
+    FrmMap* map() const { return map_; }
+
+private:
+    void Refresh()
+    {
+        if (!map_)
+            return;
+        map_->setLoc10st(window_.settings().Loc10st);
+        map_->setScene(SceneOf(window_));
+    }
+
+    // As if typed into tbFremdLoc and Enter pressed there.
+    void Pick(const QString& locator)
+    {
+        window_.setText(Field::FremdLoc, locator);
+        window_.calculator().Calculate();
+    }
+
+    FrmMain& window_;
+    FrmMap* map_ = nullptr;
+    QTimer refresh_;
+};
+
+MapController* ControllerOf(FrmMain& window)
+{
+    return window.findChild<MapController*>(QStringLiteral("MapController"), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+MapScene SceneOf(FrmMain& window)
+{
+    MapScene scene;
+    const double radius = RadiusFromText(window.radiusText());
+    if (radius > 0 && std::isfinite(radius))
+        scene.earthRadiusKm = radius;
+
+    // A shown result comes from the positions the calculation used.
+    if (!window.distanceCaption().isEmpty()) {
+        const CalcMemory& m = window.calculator().memory();
+        scene.own = MapStation{{m.myLon, m.myLat}, window.text(Field::MyLoc).trimmed()};
+        const QString remote = window.text(Field::FremdLoc).trimmed();
+        const bool placeholder = remote == GpsPlaceholderLocator && m.remoteLat <= GpsPlaceholderLatitude;
+        if (!placeholder)
+            scene.remote = MapStation{{m.remoteLon, m.remoteLat}, remote};
+        return scene;
+    }
+    const QString own = window.text(Field::MyLoc).trimmed().toUpper();
+    if (const std::optional<LonLat> position = DecodeOwnLocator(own))
+        scene.own = MapStation{*position, own};
+    return scene;
+}
+
+void ConnectMap(FrmMain& window)
+{
+    auto* controller = new MapController(window);
+    window.connectCommand(FrmMain::Command::Karte, [controller] { controller->Open(); });
+}
+
+FrmMap* MapOf(FrmMain& window)
+{
+    MapController* controller = ControllerOf(window);
+    return controller ? controller->map() : nullptr;
+}
+
+} // namespace pw
