@@ -15,9 +15,9 @@ namespace pw {
 
 namespace {
 
-// The remote station the GPS poll writes when none is given: not a station to draw.
+// The remote station the GPS poll writes when none is given: not a station to draw. The
+// locator is a cell of 5 by 2 km at the south pole's antimeridian, where no station sits.
 const QString GpsPlaceholderLocator = QStringLiteral("AA00AA");
-constexpr double GpsPlaceholderLatitude = -89.99;  // its latitude is -89.999999
 
 constexpr qsizetype QraLength = 5;
 constexpr qsizetype MinMaidenheadLength = 6;
@@ -109,8 +109,7 @@ MapScene SceneOf(FrmMain& window)
         const CalcMemory& m = window.calculator().memory();
         scene.own = MapStation{{m.myLon, m.myLat}, window.text(Field::MyLoc).trimmed()};
         const QString remote = window.text(Field::FremdLoc).trimmed();
-        const bool placeholder = remote == GpsPlaceholderLocator && m.remoteLat <= GpsPlaceholderLatitude;
-        if (!placeholder)
+        if (remote != GpsPlaceholderLocator)
             scene.remote = MapStation{{m.remoteLon, m.remoteLat}, remote};
         return scene;
     }
