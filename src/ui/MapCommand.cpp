@@ -104,13 +104,16 @@ MapScene SceneOf(FrmMain& window)
     if (radius > 0 && std::isfinite(radius))
         scene.earthRadiusKm = radius;
 
-    // A shown result comes from the positions the calculation used.
+    // A shown result comes from the positions the calculation used, and the labels from them:
+    // when one calculation acted on only one of two edits, a field may show a locator the
+    // result was not computed from.
     if (!window.distanceCaption().isEmpty()) {
         const CalcMemory& m = window.calculator().memory();
-        scene.own = MapStation{{m.myLon, m.myLat}, window.text(Field::MyLoc).trimmed()};
-        const QString remote = window.text(Field::FremdLoc).trimmed();
-        if (remote != GpsPlaceholderLocator)
-            scene.remote = MapStation{{m.remoteLon, m.remoteLat}, remote};
+        const bool loc10st = window.settings().Loc10st;
+        scene.own = MapStation{{m.myLon, m.myLat}, CoordToLocator(m.myLon, m.myLat, loc10st)};
+        if (window.text(Field::FremdLoc).trimmed() != GpsPlaceholderLocator)
+            scene.remote = MapStation{{m.remoteLon, m.remoteLat},
+                                      CoordToLocator(m.remoteLon, m.remoteLat, loc10st)};
         return scene;
     }
     const QString own = window.text(Field::MyLoc).trimmed().toUpper();
