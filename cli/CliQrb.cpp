@@ -152,7 +152,7 @@ const CliCommand QrbCommand = {
     "qrb",
     "  peilwerk-cli qrb [--radius KM] VON NACH\n"
     "      ENTFERNUNG_KM RICHTUNG_GRAD von VON nach NACH, je mit 6 Nachkommastellen; die\n"
-    "      Richtung ist \"-\", wo das Programmfenster \"-\" zeigt (0 km oder ab 20030 km).\n"
+    "      Richtung ist \"-\", wo das Programmfenster \"-\" zeigt (0 km oder fast gegenüber).\n"
     "      VON und NACH: ein Locator oder BREITE,LÄNGE in Dezimalgrad (52.5,13.4 oder -33.9,18.4).\n"
     "  peilwerk-cli qrb --batch [--radius KM]\n"
     "      Liest Zeilen \"VON NACH\" von der Standardeingabe und schreibt je Zeile eine\n"

@@ -340,6 +340,8 @@ void FrmOptions::Apply()
     s.MyHomeLoc = text1_->text().toUpper();
 
     if (option1_[0]->isChecked()) {
+        if (s.GPSStatus != GpsOn) // a switch-on: the next poll starts afresh
+            ++ctx_.values.ReceptionStarts;
         s.GPSStatus = GpsOn;
         view.setTimerEnabled(true);
     } else {
