@@ -28,6 +28,16 @@ QString CannotWrite(const QString& fileName, const QString& reason)
     return text;
 }
 
+// Paints the map on a vector device; false when the device could not be painted on.
+bool PaintVector(QPaintDevice& device, QSize size, const MapScene& scene, MapRenderer& renderer)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    renderer.Paint(painter, QSizeF(size), scene);
+    return painter.end();
+}
+
 // The drawing goes to a temporary file beside the target, which replaces the target only when
 // it is complete: a failed save leaves an older map of that name whole.
 MapExportResult Write(const QString& fileName, MapFormat format, QSize size,
@@ -57,12 +67,7 @@ MapExportResult Write(const QString& fileName, MapFormat format, QSize size,
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(PointsPerInch);
         svg.setTitle(QStringLiteral("Peilwerk – Karte"));
-        QPainter painter;
-        drawn = painter.begin(&svg);
-        if (drawn) {
-            renderer.Paint(painter, QSizeF(size), scene);
-            drawn = painter.end();
-        }
+        drawn = PaintVector(svg, size, scene, renderer);
         break;
     }
     case MapFormat::Pdf: {
@@ -72,12 +77,7 @@ MapExportResult Write(const QString& fileName, MapFormat format, QSize size,
         pdf.setResolution(PointsPerInch);
         pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait,
                                       QMarginsF()));
-        QPainter painter;
-        drawn = painter.begin(&pdf);
-        if (drawn) {
-            renderer.Paint(painter, QSizeF(size), scene);
-            drawn = painter.end();
-        }
+        drawn = PaintVector(pdf, size, scene, renderer);
         break;
     }
     }

@@ -1,8 +1,12 @@
 // The map window driven through its real widgets beside the real main window: opening it, a
 // calculation and "Neu" redrawing it, a click picking the remote locator, saving, its place.
+#include "gps/GpsFakes.h"
+#include "gps/Sentences.h"
 #include "geodesy/LocatorCodec.h"
 #include "map/MapFrame.h"
 #include "settings/MapWindowSettings.h"
+#include "settings/ProgramTexts.h"
+#include "ui/FrmMainGps.h"
 #include "ui/FrmMap.h"
 #include "ui/MapCanvas.h"
 #include "ui/MapCommand.h"
@@ -239,6 +243,67 @@ TEST(MapWindowSettings, MissingOrBrokenKeysGiveNoGeometry)
         s.set(QStringLiteral("KarteWidth"), QString::fromLatin1(broken));
         EXPECT_FALSE(ReadMapWindowGeometry(s)) << broken;
     }
+}
+
+} // namespace
+} // namespace pw::test
+
+namespace pw::test {
+namespace {
+
+// The map beside a receiver on a simulated serial line: every poll moves its centre.
+class FrmMapGps : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        store.set(QStringLiteral("GPS"), GpsOn);
+        store.set(QStringLiteral("Grad_Dezimal"), QStringLiteral("True"));
+        connect = [this](FrmMain& w) {
+            FrmMainGps::Services s;
+            auto p = std::make_unique<FakeSerial>(time);
+            port = p.get();
+            s.port = std::move(p);
+            s.clock = std::make_unique<FakeClock>(time);
+            s.files = std::make_unique<FakeFiles>();
+            gps = new FrmMainGps(w, std::move(s));
+            ConnectMap(w);
+        };
+    }
+    void poll(const QByteArray& gga)
+    {
+        port->feedAt(time.seconds, Padded(gga));
+        gps->TimerTick();
+        QApplication::processEvents();
+    }
+
+    SimTime time;
+    FakeSerial* port = nullptr;
+    FrmMainGps* gps = nullptr;
+};
+
+TEST_F(FrmMapGps, EveryPollRedrawsItRoundTheNewPosition)
+{
+    start();
+    window->action(FrmMain::Command::Karte)->trigger();
+    FrmMap* map = MapOf(*window);
+    ASSERT_NE(map, nullptr);
+
+    // 48° 07.038' N, 11° 31.000' E; no remote station given: the poll's stand-in is not drawn.
+    poll(Gga);
+    ASSERT_TRUE(map->scene().own);
+    EXPECT_NEAR(map->scene().own->position.lat, 48.1173, 1e-4);
+    EXPECT_NEAR(map->scene().own->position.lon, 11.516667, 1e-4);
+    EXPECT_FALSE(map->scene().remote);
+
+    // A remote station typed while polling, and the receiver moved on to 50° 00' N, 8° 16' E.
+    edit("tbFremdLoc")->setText(QStringLiteral("FN30AS"));
+    QTest::keyClick(edit("tbFremdLoc"), Qt::Key_Return);
+    poll("$GPGGA,123619.00,5000.000,N,00816.000,E,1,08,0.9,120.0,M,46.9,M,,*47\r\n");
+    ASSERT_TRUE(map->scene().own);
+    EXPECT_NEAR(map->scene().own->position.lat, 50.0, 1e-6);
+    EXPECT_NEAR(map->scene().own->position.lon, 8.266667, 1e-6);
+    ASSERT_TRUE(map->scene().remote);
+    EXPECT_EQ(map->scene().remote->locator, QStringLiteral("FN30AS"));
 }
 
 } // namespace

@@ -16,6 +16,15 @@ inline constexpr double Pi = std::numbers::pi;
 inline double Rad(double deg) { return deg * Pi / 180; }
 inline double Deg(double rad) { return rad * 180 / Pi; }
 
+inline double WrapLon(double lon)
+{
+    while (lon > 180)
+        lon -= 360;
+    while (lon <= -180)
+        lon += 360;
+    return lon;
+}
+
 struct XY {
     double x = 0;
     double y = 0;
@@ -42,12 +51,7 @@ inline LonLat SnyderInverse(LonLat centre, XY d)
     const double f = std::asin(std::cos(c) * std::sin(f1) + y * std::sin(c) * std::cos(f1) / rho);
     const double l = Rad(centre.lon) + std::atan2(x * std::sin(c),
                                                   rho * std::cos(f1) * std::cos(c) - y * std::sin(f1) * std::sin(c));
-    double lon = Deg(l);
-    while (lon > 180)
-        lon -= 360;
-    while (lon <= -180)
-        lon += 360;
-    return {lon, Deg(f)};
+    return {WrapLon(Deg(l)), Deg(f)};
 }
 
 // The point reached from `start` along the great circle leaving at `bearingDeg`, `angleDeg` on.
@@ -57,12 +61,7 @@ inline LonLat Destination(LonLat start, double bearingDeg, double angleDeg)
     const double f2 = std::asin(std::sin(f1) * std::cos(a) + std::cos(f1) * std::sin(a) * std::cos(t));
     const double l2 = Rad(start.lon) + std::atan2(std::sin(t) * std::sin(a) * std::cos(f1),
                                                   std::cos(a) - std::sin(f1) * std::sin(f2));
-    double lon = Deg(l2);
-    while (lon > 180)
-        lon -= 360;
-    while (lon <= -180)
-        lon += 360;
-    return {lon, Deg(f2)};
+    return {WrapLon(Deg(l2)), Deg(f2)};
 }
 
 } // namespace pw::test
