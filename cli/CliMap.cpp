@@ -56,11 +56,20 @@ QString StationLabel(const QString& text, LonLat position)
     return text.toUpper();
 }
 
+// Qt's notes about the environment (a missing XDG_RUNTIME_DIR under cron, for instance) are
+// not the command's output; a script reads only the command's own lines on stderr.
+void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        PrintError(QStringLiteral("peilwerk-cli: ") + text);
+}
+
 // The paint engines need a GUI application; without a display it draws offscreen.
 std::unique_ptr<QGuiApplication> OffscreenApplication()
 {
     if (QGuiApplication::instance())
         return nullptr;
+    qInstallMessageHandler(KeepQtNotesQuiet);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "peilwerk-cli";

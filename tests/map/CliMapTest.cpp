@@ -23,6 +23,11 @@ struct CliRun {
 CliRun Cli(const QStringList& args)
 {
     QProcess p;
+    // As under cron: no runtime folder, no display.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.remove(QStringLiteral("DISPLAY"));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(PEILWERK_CLI), args);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -36,6 +41,7 @@ protected:
         const QString file = dir.filePath(name);
         const CliRun r = Cli(QStringList{QStringLiteral("map"), QStringLiteral("--out"), file} << args);
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
     QTemporaryDir dir;
