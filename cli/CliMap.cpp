@@ -18,7 +18,7 @@ namespace pw::cli {
 namespace {
 
 constexpr int DefaultSize = 1024;
-constexpr int MinSize = 128;
+constexpr int MinSize = 256;  // below, the rim labels leave little of the earth
 constexpr int MaxSize = 16384;
 
 struct MapOptions {

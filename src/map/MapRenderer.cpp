@@ -80,15 +80,14 @@ QPointF Along(const MapFrame& frame, double bearingDeg, double pixelsFromCentre)
 
 QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
-    QPen pen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
-    return pen;
+    return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // A text box with a light background, centred on `at`.
-void DrawBoxedText(QPainter& painter, QPointF at, const QString& text, double text_)
+void DrawBoxedText(QPainter& painter, QPointF at, const QString& text, double textPixels)
 {
     const QFontMetricsF metrics(painter.font());
-    const double pad = LabelPadding * text_ * 0.5;
+    const double pad = LabelPadding * textPixels * 0.5;
     QRectF box(0, 0, metrics.horizontalAdvance(text) + 2 * pad, metrics.height());
     box.moveCenter(at);
     painter.setPen(Qt::NoPen);
@@ -119,8 +118,9 @@ void DrawRemoteLabel(QPainter& painter, const MapFrame& frame, const RemoteMark&
     const bool below = at.y() >= frame.centre().y();
     QPointF corner(right ? at.x() + gap : at.x() - gap - boxSize.width(),
                    below ? at.y() + gap : at.y() - gap - boxSize.height());
-    corner.setX(std::clamp(corner.x(), 1.0, frame.size().width() - boxSize.width() - 1));
-    corner.setY(std::clamp(corner.y(), 1.0, frame.size().height() - boxSize.height() - 1));
+    // In a picture too small for the box its top left corner stays in.
+    corner.setX(std::max(1.0, std::min(corner.x(), frame.size().width() - boxSize.width() - 1)));
+    corner.setY(std::max(1.0, std::min(corner.y(), frame.size().height() - boxSize.height() - 1)));
     const QRectF box(corner, boxSize);
 
     painter.setPen(Pen(RimColour, RingWidth * t));

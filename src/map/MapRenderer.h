@@ -7,6 +7,7 @@
 #include "map/MapScene.h"
 #include "map/ProjectedLand.h"
 
+#include <QFont>
 #include <QPainterPath>
 #include <QSizeF>
 #include <optional>

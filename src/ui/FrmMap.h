@@ -2,11 +2,13 @@
 // The map window "Peilwerk – Karte": the azimuthal map round the own station with the path to
 // the remote one. It shows what it is given (setScene) and reports a picked place; its wiring
 // to the main window is ConnectMap (MapCommand.h). It keeps its geometry in the settings store.
+#include "map/MapPointInfo.h"
 #include "map/MapScene.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -45,7 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showPointer(const std::optional<struct MapPointInfo>& info);
+    void showPointer(const std::optional<MapPointInfo>& info);
 
     SettingsStore& store_;
     MessageService& messages_;
