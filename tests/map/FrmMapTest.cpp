@@ -43,8 +43,17 @@ protected:
         return map;
     }
 
+    // The main window itself active, not only its map (which counts as active for it).
+    void activateMain()
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 3000));
+    }
+
+    // Typed into the main window, back in front of the map, and Enter pressed there.
     void calculate(const QString& own, const QString& remote)
     {
+        activateMain();
         edit("tbMyLoc")->setText(own);
         edit("tbFremdLoc")->setFocus();
         edit("tbFremdLoc")->setText(remote);
@@ -296,6 +305,9 @@ TEST_F(FrmMapGps, EveryPollRedrawsItRoundTheNewPosition)
     EXPECT_FALSE(map->scene().remote);
 
     // A remote station typed while polling, and the receiver moved on to 50° 00' N, 8° 16' E.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 3000));
+    edit("tbFremdLoc")->setFocus();
     edit("tbFremdLoc")->setText(QStringLiteral("FN30AS"));
     QTest::keyClick(edit("tbFremdLoc"), Qt::Key_Return);
     poll("$GPGGA,123619.00,5000.000,N,00816.000,E,1,08,0.9,120.0,M,46.9,M,,*47\r\n");
