@@ -78,6 +78,8 @@ void FrmMain::createActions()
         {Command::Neu, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N)},
         {Command::Rechnen, "mnuRechnen", QStringLiteral("&Rechnen"), QKeySequence(Qt::CTRL | Qt::Key_R)},
         {Command::GegenRichtung, "mnuGegenRichtung", QStringLiteral("Gegenrich&tung"), QKeySequence(Qt::Key_F3)},
+        {Command::PeilungImDetail, "mnuPeilungImDetail", QStringLiteral("Peilung im Detail"), QKeySequence(Qt::Key_F4)},
+        {Command::RotorDrehen, "mnuRotorDrehen", QStringLiteral("Rotor drehen"), QKeySequence(Qt::CTRL | Qt::Key_D)},
         {Command::GpsHoehe, "mnuGPS_Höhe", QStringLiteral("GPS-Antennenhöhe"), QKeySequence(Qt::CTRL | Qt::Key_H)},
         {Command::Karte, "mnuKarte", QStringLiteral("&Karte"), QKeySequence(Qt::CTRL | Qt::Key_K)},
         {Command::Grundeinstellungen, "mnuGrundeinstellungen", QStringLiteral("&Grundeinstellungen"), QKeySequence(Qt::CTRL | Qt::Key_G)},
@@ -117,6 +119,8 @@ void FrmMain::createMenus()
     mnuAktion_->addAction(menuActions_[Command::Rechnen]);
     separator(mnuAktion_, "Sep1");
     mnuAktion_->addAction(menuActions_[Command::GegenRichtung]);
+    mnuAktion_->addAction(menuActions_[Command::PeilungImDetail]);
+    mnuAktion_->addAction(menuActions_[Command::RotorDrehen]);
     mnuAktion_->addAction(menuActions_[Command::GpsHoehe]);
     mnuAktion_->addAction(menuActions_[Command::Karte]);
     separator(mnuAktion_, "mnuSep3");
@@ -144,6 +148,8 @@ void FrmMain::createToolBar()
     const ToolButton buttons[] = {
         {Command::Neu, QStringLiteral("Neu"), ":/icons/new.svg"},
         {Command::Rechnen, QStringLiteral("Rechnen"), ":/icons/calculate.svg"},
+        {Command::PeilungImDetail, QStringLiteral("Peilung im Detail"), ":/icons/details.svg"},
+        {Command::RotorDrehen, QStringLiteral("Rotor drehen"), ":/icons/rotator.svg"},
         {Command::Beenden, QStringLiteral("Beenden"), ":/icons/exit.svg"},
         {Command::Grundeinstellungen, QStringLiteral("Grundeinstellungen"), ":/icons/settings.svg"},
         {Command::Info, QStringLiteral("Info"), ":/icons/info.svg"},
@@ -172,6 +178,12 @@ void FrmMain::connectCommand(Command command, std::function<void()> routine)
     refreshCommandStates();
 }
 
+void FrmMain::setCommandCondition(Command command, std::function<bool()> condition)
+{
+    conditions_[command] = std::move(condition);
+    refreshCommandStates();
+}
+
 bool FrmMain::isConnected(Command command) const
 {
     const auto it = routines_.find(command);
@@ -189,10 +201,14 @@ void FrmMain::refreshCommandStates()
     // A disabled menu still lets its items' shortcuts fire, so every item follows the locked
     // state itself; an item whose routine has not been connected stays unavailable.
     const bool locked = inputsLocked();
+    const auto available = [this](Command command) {
+        const auto it = conditions_.find(command);
+        return isConnected(command) && (it == conditions_.end() || !it->second || it->second());
+    };
     for (const auto& [command, act] : menuActions_)
-        act->setEnabled(!locked && isConnected(command));
+        act->setEnabled(!locked && available(command));
     for (const auto& [command, act] : toolActions_)
-        act->setEnabled(isConnected(command));
+        act->setEnabled(available(command));
 }
 
 bool FrmMain::insertMode() const
@@ -228,7 +244,12 @@ void FrmMain::ToolBarClick(const QString& key)
         Rechnen();
     else if (key == QLatin1String("Beenden"))
         close();
-    else if (key == QLatin1String("Grundeinstellungen") || key == QLatin1String("Info") ||
+    else if (key == QLatin1String("Peilung im Detail") || key == QLatin1String("Rotor drehen")) {
+        const Command command = key == QLatin1String("Rotor drehen") ? Command::RotorDrehen
+                                                                     : Command::PeilungImDetail;
+        if (const QAction* act = toolActions_[command]; act && act->isEnabled())
+            routines_[command]();
+    } else if (key == QLatin1String("Grundeinstellungen") || key == QLatin1String("Info") ||
              key == QLatin1String("Hilfe") || key == QLatin1String("Karte")) {
         const Command command = key == QLatin1String("Info") ? Command::Info
                                 : key == QLatin1String("Hilfe") ? Command::Hilfe

@@ -48,7 +48,7 @@ public:
         refresh_.setSingleShot(true);
         refresh_.setInterval(0);
         connect(&refresh_, &QTimer::timeout, this, &MapController::Refresh);
-        connect(&window, &FrmMain::resultsChanged, this, [this] {
+        connect(&window, &FrmMain::resultChanged, this, [this] {
             if (map_ && map_->isVisible())
                 refresh_.start();
         });
@@ -107,13 +107,15 @@ MapScene SceneOf(FrmMain& window)
     // A shown result comes from the positions the calculation used, and the labels from them:
     // when one calculation acted on only one of two edits, a field may show a locator the
     // result was not computed from.
-    if (!window.distanceCaption().isEmpty()) {
-        const CalcMemory& m = window.calculator().memory();
+    if (const std::optional<BearingPair>& shown = window.shownResult()) {
         const bool loc10st = window.settings().Loc10st;
-        scene.own = MapStation{{m.myLon, m.myLat}, CoordToLocator(m.myLon, m.myLat, loc10st)};
-        if (window.text(Field::FremdLoc).trimmed() != GpsPlaceholderLocator)
-            scene.remote = MapStation{{m.remoteLon, m.remoteLat},
-                                      CoordToLocator(m.remoteLon, m.remoteLat, loc10st)};
+        if (shown->radiusKm > 0 && std::isfinite(shown->radiusKm))
+            scene.earthRadiusKm = shown->radiusKm;
+        scene.own = MapStation{{shown->myLon, shown->myLat},
+                               CoordToLocator(shown->myLon, shown->myLat, loc10st)};
+        if (shown->remote.locator.trimmed() != GpsPlaceholderLocator)
+            scene.remote = MapStation{{shown->remoteLon, shown->remoteLat},
+                                      CoordToLocator(shown->remoteLon, shown->remoteLat, loc10st)};
         return scene;
     }
     const QString own = window.text(Field::MyLoc).trimmed().toUpper();

@@ -12,9 +12,8 @@ class FrmMap;
 
 void ConnectMap(FrmMain& window);
 
-// What the map shows for the main window as it stands: the stations of the last calculation
-// while a result is shown (labelled with the locators of their positions), else the own
-// station of tbMyLoc alone.
+// What the map shows for the main window as it stands: the stations of the result it shows
+// (labelled with the locators of their positions), else the own station of tbMyLoc alone.
 MapScene SceneOf(FrmMain& window);
 
 // The map window, or nullptr before the command first ran.

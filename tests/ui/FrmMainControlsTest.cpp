@@ -117,6 +117,8 @@ TEST_F(FrmMainControls, MenusHaveCaptionsShortcutsSeparatorsAndTheCheckItem)
         {"mnuRechnen", "&Rechnen", QKeySequence(QStringLiteral("Ctrl+R"))},
         {"Sep1", "", {}},
         {"mnuGegenRichtung", "Gegenrich&tung", QKeySequence(QStringLiteral("F3"))},
+        {"mnuPeilungImDetail", "Peilung im Detail", QKeySequence(QStringLiteral("F4"))},
+        {"mnuRotorDrehen", "Rotor drehen", QKeySequence(QStringLiteral("Ctrl+D"))},
         {"mnuGPS_Höhe", "GPS-Antennenhöhe", QKeySequence(QStringLiteral("Ctrl+H"))},
         {"mnuKarte", "&Karte", QKeySequence(QStringLiteral("Ctrl+K"))},
         {"mnuSep3", "", {}},
@@ -153,7 +155,9 @@ TEST_F(FrmMainControls, ToolBarPositionsHaveKeysTipsAndIcons)
     auto* bar = child<QToolBar>("tbToolBar");
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> acts = bar->actions();
-    const QStringList keys = {QStringLiteral("Neu"), QStringLiteral("Rechnen"), QStringLiteral("Beenden"),
+    const QStringList keys = {QStringLiteral("Neu"), QStringLiteral("Rechnen"),
+                              QStringLiteral("Peilung im Detail"), QStringLiteral("Rotor drehen"),
+                              QStringLiteral("Beenden"),
                               QString(), QStringLiteral("Grundeinstellungen"), QStringLiteral("Info"),
                               QStringLiteral("Hilfe"), QString(), QStringLiteral("Karte")};
     ASSERT_EQ(acts.size(), keys.size());
