@@ -22,6 +22,7 @@ extern const CliCommand LocatorCommand;  // CliLocator.cpp
 extern const CliCommand DecodeCommand;   // CliLocator.cpp
 extern const CliCommand QrbCommand;      // CliQrb.cpp
 extern const CliCommand NmeaCommand;     // CliNmea.cpp
+extern const CliCommand MapCommand;      // CliMap.cpp
 
 // Standard output and standard error in the locale's encoding; each call writes one line.
 void PrintLine(const QString& line);

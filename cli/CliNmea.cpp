@@ -8,7 +8,6 @@
 #include "gps/NmeaValues.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -35,19 +34,20 @@ std::optional<std::pair<double, double>> Position(const NmeaFix& fix)
 }
 
 // One output line: name, fix, longitude, latitude, altitude, satellites, speed, course, locator.
-QString Line(const QString& sentence, bool tenCharacters)
+QString Line(const QString& sentence, bool tenCharacters, Talkers talkers)
 {
     const NmeaFields f(sentence);
+    const SentenceKind kind = KindOf(f.name(), talkers);
     QStringList out{f.name(), QStringLiteral("kein Fix"), None, None, None, None, None, None, None};
     std::optional<NmeaFix> fix;
-    if (f.name() == NameGga) {
+    if (kind == SentenceKind::Gga) {
         const GgaAltitude alt = GgaAltitudeFields(f);
         out[5] = FormatNumber(LeadingNumber(alt.satellites), u"#0");
         if (GgaHasFix(f)) {
             fix = GgaFix(f);
             out[4] = GeneralNumber(LeadingNumber(alt.altitude)) + QLatin1Char(' ') + alt.unit;
         }
-    } else if (f.name() == NameRmc) {
+    } else if (kind == SentenceKind::Rmc) {
         if (RmcHasFix(f)) {
             fix = RmcFix(f);
             const RmcMotion m = RmcMotionFields(f);
@@ -72,7 +72,9 @@ int RunNmea(const QStringList& args)
 {
     bool tenCharacters = false;
     QStringList positional;
-    if (const auto unknown = SplitLongOption(args, tenCharacters, positional))
+    QStringList rest = args;
+    const Talkers talkers = rest.removeAll(QStringLiteral("--alle-systeme")) > 0 ? Talkers::All : Talkers::GpOnly;
+    if (const auto unknown = SplitLongOption(rest, tenCharacters, positional))
         return UsageError(QStringLiteral("unbekannte Option: ") + *unknown);
     if (positional.size() > 1)
         return UsageError(QStringLiteral("nmea erwartet höchstens eine DATEI"));
@@ -92,16 +94,10 @@ int RunNmea(const QStringList& args)
     // Bytes as characters, NUL and 8-bit garbage included, as the serial capture takes them.
     const QString text = QString::fromLatin1(file.readAll());
 
-    // Each wanted sentence runs up to the next "$G", as in the capture; the last one of the
-    // text up to its end.
-    static const QRegularExpression wanted(QStringLiteral(R"(\$GP(GGA|RMC|GLL))"));
-    for (auto it = wanted.globalMatch(text); it.hasNext();) {
-        const qsizetype start = it.next().capturedStart();
-        qsizetype end = text.indexOf(QLatin1String("$G"), start + 1);
-        if (end < 0)
-            end = text.size();
-        PrintLine(Line(text.mid(start, end - start).trimmed(), tenCharacters));
-    }
+    // Each wanted sentence runs to its end as the capture cuts it; the last one of the text up
+    // to the end of the text.
+    for (const QString& sentence : WantedSentences(text, talkers))
+        PrintLine(Line(sentence, tenCharacters, talkers));
     return ExitOk;
 }
 
@@ -109,13 +105,14 @@ int RunNmea(const QStringList& args)
 
 const CliCommand NmeaCommand = {
     "nmea",
-    "  peilwerk-cli nmea [--long] [DATEI]\n"
+    "  peilwerk-cli nmea [--long] [--alle-systeme] [DATEI]\n"
     "      Liest NMEA-0183-Text aus DATEI (ohne DATEI oder mit \"-\" von der Standardeingabe)\n"
     "      und schreibt je \"$GPGGA\", \"$GPRMC\" und \"$GPGLL\" eine Zeile mit dem, was das\n"
     "      Programmfenster davon übernimmt, durch Tabulatoren getrennt: Satz, \"Fix\" oder\n"
     "      \"kein Fix\", LÄNGE BREITE (Dezimalgrad, 7 Nachkommastellen), Höhe mit Einheit,\n"
     "      Satelliten, Geschwindigkeit (kn), Kurs (Grad), Locator; \"-\" wo der Satz den Wert\n"
-    "      nicht hat. --long: Locator mit 10 Stellen.\n",
+    "      nicht hat. --long: Locator mit 10 Stellen. --alle-systeme: GGA, RMC und GLL jedes\n"
+    "      Satellitensystems ($GN, $GL, $GA, $GB, $BD, $GQ ...), nicht nur \"$GP\".\n",
     RunNmea,
 };
 

@@ -1,7 +1,8 @@
 // Pictures of the program's windows for the manual, taken offscreen from the real windows:
-// the main window after a calculation, the options dialog, the about box and the bearing details.
+// the main window after a calculation, the options dialog, the about box, the bearing details
+// and the map.
 //   makescreens <output folder>
-// Writes hauptfenster.png, grundeinstellungen.png, info.png and peilung.png.
+// Writes hauptfenster.png, grundeinstellungen.png, info.png, peilung.png and karte.png.
 #include "calculation/MainView.h"
 #include "platform/AssociatedProgram.h"
 #include "platform/MessageService.h"
@@ -12,12 +13,15 @@
 #include "platform/SingleInstance.h"
 #include "ui/FrmAbout.h"
 #include "ui/FrmMain.h"
+#include "ui/FrmMap.h"
 #include "ui/FrmOptions.h"
 #include "ui/FrmPeilung.h"
 #include "ui/HelpRoutines.h"
+#include "ui/MapCommand.h"
 #include "ui/Startup.h"
 #include "ui/UiResources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -145,6 +149,7 @@ int main(int argc, char** argv)
     if (!window)
         return 1;
     window->setUnloadHandler({});
+    ConnectMap(*window);
     // The commands of the other windows, so that the tool bar shows them available.
     for (auto command : {FrmMain::Command::GpsHoehe, FrmMain::Command::Protokoll,
                          FrmMain::Command::Grundeinstellungen, FrmMain::Command::Hilfe,
@@ -159,7 +164,7 @@ int main(int argc, char** argv)
     state.values.ComPortNumber = 5;
     state.settings.ComPort = QStringLiteral("Com5");
     {
-        FrmOptions options({state.settings, state.values, store, ports, *window}, window.get());
+        FrmOptions options({state.settings, state.values, store, ports, *window, nullptr}, window.get());
         options.show();
         ok = save(options, out, "grundeinstellungen.png") && ok;
     }
@@ -178,5 +183,16 @@ int main(int argc, char** argv)
         details.show();
         ok = save(details, out, "peilung.png") && ok;
     }
+
+    // The map of the manual's example: JO62QM to FN30AS, short and long path.
+    window->ClearFields();
+    window->setText(Field::MyLoc, QStringLiteral("JO62QM"));
+    window->setText(Field::FremdLoc, QStringLiteral("FN30AS"));
+    window->Rechnen();
+    window->action(FrmMain::Command::Karte)->trigger();
+    if (FrmMap* map = MapOf(*window))
+        ok = save(*map, out, "karte.png") && ok;
+    else
+        ok = false;
     return ok ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 //   connectCommand(Command::RotorDrehen, fn)         mnuRotorDrehen (Ctrl+D) and tool bar key
 //                                                    "Rotor drehen"; setCommandCondition adds
 //                                                    when it is available beyond the lock
+//   connectCommand(Command::Karte, fn)               mnuKarte (Ctrl+K) and tool bar key "Karte"
 //   setTimerTick(fn)                                 every tick of Timer1
 //   setGpsActivation(fn)                             Activate while GPSStatus is "GPS an"
 //   setKeyUpHook(fn)                                 every key released in the window (Ctrl+A)
@@ -69,7 +70,7 @@ public:
 
     enum class Command {
         Neu, Rechnen, GegenRichtung, GpsHoehe, Grundeinstellungen, Protokoll, Beenden, Hilfe, Info,
-        PeilungImDetail, RotorDrehen
+        PeilungImDetail, RotorDrehen, Karte
     };
 
     explicit FrmMain(Context context, QWidget* parent = nullptr);

@@ -38,6 +38,7 @@ struct ToolButton {
     FrmMain::Command command;
     QString key;
     const char* icon;  // the tool bar's image list: 1 new, 2 info, 3 exit, 4 help, 5 calculate, 6 settings
+                       // and after them the map
 };
 
 // A text box, or the edit part of the editable earth-radius box.
@@ -80,6 +81,7 @@ void FrmMain::createActions()
         {Command::PeilungImDetail, "mnuPeilungImDetail", QStringLiteral("Peilung im Detail"), QKeySequence(Qt::Key_F4)},
         {Command::RotorDrehen, "mnuRotorDrehen", QStringLiteral("Rotor drehen"), QKeySequence(Qt::CTRL | Qt::Key_D)},
         {Command::GpsHoehe, "mnuGPS_Höhe", QStringLiteral("GPS-Antennenhöhe"), QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {Command::Karte, "mnuKarte", QStringLiteral("&Karte"), QKeySequence(Qt::CTRL | Qt::Key_K)},
         {Command::Grundeinstellungen, "mnuGrundeinstellungen", QStringLiteral("&Grundeinstellungen"), QKeySequence(Qt::CTRL | Qt::Key_G)},
         {Command::Protokoll, "mnuProtokoll", QStringLiteral("&Protokoll schreiben"), QKeySequence()},
         {Command::Beenden, "mnuBeenden", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B)},
@@ -107,7 +109,7 @@ void FrmMain::createActions()
 
 void FrmMain::createMenus()
 {
-    auto separator = [this](QMenu* menu, const char* name) {
+    auto separator = [](QMenu* menu, const char* name) {
         QAction* sep = menu->addSeparator();
         sep->setObjectName(QString::fromLatin1(name));
     };
@@ -120,6 +122,7 @@ void FrmMain::createMenus()
     mnuAktion_->addAction(menuActions_[Command::PeilungImDetail]);
     mnuAktion_->addAction(menuActions_[Command::RotorDrehen]);
     mnuAktion_->addAction(menuActions_[Command::GpsHoehe]);
+    mnuAktion_->addAction(menuActions_[Command::Karte]);
     separator(mnuAktion_, "mnuSep3");
     mnuAktion_->addAction(menuActions_[Command::Grundeinstellungen]);
     mnuAktion_->addAction(menuActions_[Command::Protokoll]);
@@ -151,8 +154,11 @@ void FrmMain::createToolBar()
         {Command::Grundeinstellungen, QStringLiteral("Grundeinstellungen"), ":/icons/settings.svg"},
         {Command::Info, QStringLiteral("Info"), ":/icons/info.svg"},
         {Command::Hilfe, QStringLiteral("Hilfe"), ":/icons/help.svg"},
+        {Command::Karte, QStringLiteral("Karte"), ":/icons/map.svg"},
     };
     for (const ToolButton& b : buttons) {
+        if (b.command == Command::Karte)
+            toolBar_->addSeparator();
         auto* act = toolBar_->addAction(SvgIcon(QString::fromLatin1(b.icon)), b.key);
         act->setObjectName(b.key);
         act->setToolTip(b.key);
@@ -244,9 +250,10 @@ void FrmMain::ToolBarClick(const QString& key)
         if (const QAction* act = toolActions_[command]; act && act->isEnabled())
             routines_[command]();
     } else if (key == QLatin1String("Grundeinstellungen") || key == QLatin1String("Info") ||
-             key == QLatin1String("Hilfe")) {
+             key == QLatin1String("Hilfe") || key == QLatin1String("Karte")) {
         const Command command = key == QLatin1String("Info") ? Command::Info
                                 : key == QLatin1String("Hilfe") ? Command::Hilfe
+                                : key == QLatin1String("Karte") ? Command::Karte
                                                                 : Command::Grundeinstellungen;
         if (isConnected(command))
             routines_[command]();

@@ -4,6 +4,7 @@
 #include "ui/FrmMainGps.h"
 #include "ui/FrmMainRotator.h"
 #include "ui/HelpAndOptionsCommands.h"
+#include "ui/MapCommand.h"
 
 namespace pw {
 
@@ -14,6 +15,7 @@ void ConnectWindowRoutines(FrmMain& window)
     ConnectGps(window);
     ConnectHelpAndOptions(window);  // after the GPS wiring: the options share its serial port
     ConnectDetailsAndRotator(window);
+    ConnectMap(window);
 }
 
 } // namespace pw

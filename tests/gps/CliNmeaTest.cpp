@@ -85,4 +85,32 @@ TEST(CliNmea, StandardInputGarbageAndForeignTalkers)
     EXPECT_EQ(Cli({QStringLiteral("nmea"), QStringLiteral("a"), QStringLiteral("b")}).exitCode, 2);
 }
 
+// --alle-systeme: the modern receivers' $GN.. fixes, the first one as SOURCES.md gives it.
+TEST(CliNmea, AlleSystemeTakesEveryTalker)
+{
+    const struct {
+        const char* file;
+        const char* sentence;
+        double lat, lon;
+    } cases[] = {
+        {"ublox-neo-m8n-bn880.nmea", "$GNGLL", 44.069011, -121.314247},
+        {"ublox-neo-m9n.nmea", "$GNRMC", 38.110494, -122.626897},
+        {"ublox-zed-f9p-nz.nmea", "$GNRMC", -45.877567, 170.500111},
+        {"sirf-trig-beidou.nmea", "$GNGGA", 31.247950, 121.587438},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_TRUE(Cli({QStringLiteral("nmea"), Capture(c.file)}).lines.isEmpty());
+        const CliRun r = Cli({QStringLiteral("nmea"), QStringLiteral("--alle-systeme"), Capture(c.file)});
+        EXPECT_EQ(r.exitCode, 0);
+        const auto fix = std::find_if(r.lines.begin(), r.lines.end(),
+                                      [](const QString& l) { return l.contains(QStringLiteral("\tFix\t")); });
+        ASSERT_NE(fix, r.lines.end());
+        const QStringList f = fix->split(QLatin1Char('\t'));
+        EXPECT_EQ(f[0], QString::fromLatin1(c.sentence));
+        EXPECT_NEAR(f[2].toDouble(), c.lon, 1e-5);
+        EXPECT_NEAR(f[3].toDouble(), c.lat, 1e-5);
+    }
+}
+
 } // namespace

@@ -120,6 +120,7 @@ TEST_F(FrmMainControls, MenusHaveCaptionsShortcutsSeparatorsAndTheCheckItem)
         {"mnuPeilungImDetail", "Peilung im Detail", QKeySequence(QStringLiteral("F4"))},
         {"mnuRotorDrehen", "Rotor drehen", QKeySequence(QStringLiteral("Ctrl+D"))},
         {"mnuGPS_Höhe", "GPS-Antennenhöhe", QKeySequence(QStringLiteral("Ctrl+H"))},
+        {"mnuKarte", "&Karte", QKeySequence(QStringLiteral("Ctrl+K"))},
         {"mnuSep3", "", {}},
         {"mnuGrundeinstellungen", "&Grundeinstellungen", QKeySequence(QStringLiteral("Ctrl+G"))},
         {"mnuProtokoll", "&Protokoll schreiben", {}},
@@ -158,7 +159,7 @@ TEST_F(FrmMainControls, ToolBarPositionsHaveKeysTipsAndIcons)
                               QStringLiteral("Peilung im Detail"), QStringLiteral("Rotor drehen"),
                               QStringLiteral("Beenden"),
                               QString(), QStringLiteral("Grundeinstellungen"), QStringLiteral("Info"),
-                              QStringLiteral("Hilfe")};
+                              QStringLiteral("Hilfe"), QString(), QStringLiteral("Karte")};
     ASSERT_EQ(acts.size(), keys.size());
     for (qsizetype i = 0; i < acts.size(); ++i) {
         SCOPED_TRACE(i + 1);
