@@ -55,7 +55,7 @@ step() {
     set -e
     if [ $status -ne 0 ]; then
         tail -n 60 "$work/logs/$name.log" | sed 's/^/    /'
-        fail "$name (whole log: $work/logs/$name.log)"
+        fail "$name (whole log: $work.logs/$name.log)"
     fi
 }
 
@@ -84,6 +84,10 @@ cleanup() {
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" 2>/dev/null || true
     done
+    # A failed check keeps its logs (the whole test output among them) where CI can show them.
+    if [ "$status" -ne 0 ] && [ -d "$work/logs" ]; then
+        rm -rf "$work.logs" && cp -a "$work/logs" "$work.logs" && echo "logs kept: $work.logs"
+    fi
     if [ "${PEILWERK_FRESH_KEEP:-0}" = 1 ]; then
         echo "kept: $work"
     elif findmnt -rn -o TARGET | grep -q "^$work/"; then
