@@ -1,5 +1,7 @@
 // peilwerk-cli nmea: the window's own field picking over a receiver's capture.
 #include "CliCommand.h"
+#include "LineReader.h"
+#include "StandardOutput.h"
 
 #include "geodesy/LocatorCodec.h"
 #include "geodesy/NumberRules.h"
@@ -9,6 +11,10 @@
 
 #include <QFile>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -77,31 +83,44 @@ int RunNmea(const QStringList& args)
     if (positional.size() > 1)
         return UsageError(QStringLiteral("nmea erwartet höchstens eine DATEI"));
 
-    QFile file;
-    bool opened = false;
-    if (positional.isEmpty() || positional[0] == QLatin1String("-")) {
-        opened = file.open(stdin, QIODevice::ReadOnly);
-    } else {
-        file.setFileName(positional[0]);
-        opened = file.open(QIODevice::ReadOnly);
+    int fd = STDIN_FILENO;
+    QString source = QStringLiteral("auf der Standardeingabe");
+    if (!positional.isEmpty() && positional[0] != QLatin1String("-")) {
+        source = positional[0];
+        fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            PrintError(QStringLiteral("peilwerk-cli: Datei nicht lesbar: ") + source
+                       + QStringLiteral(": ") + QString::fromStdString(SystemErrorText(errno)));
+            return ExitRejected;
+        }
+        source = QStringLiteral("in ") + source;
     }
-    if (!opened) {
-        PrintError(QStringLiteral("peilwerk-cli: Datei nicht lesbar: ") + positional.value(0));
-        return ExitRejected;
-    }
-    // Bytes as characters, NUL and 8-bit garbage included, as the serial capture takes them.
-    const QString text = QString::fromLatin1(file.readAll());
 
-    // Each wanted sentence runs up to the next "$G", as in the capture; the last one of the
-    // text up to its end.
+    // Line by line, so that a receiver's sentences are answered as they arrive. Within a line
+    // each wanted sentence runs up to the next "$G", as in the capture, or to the line's end.
+    StandardOutput& out = StandardOutput::instance();
+    LineReader reader(fd, [&out] { out.flush(); }, "\r\n");
     static const QRegularExpression wanted(QStringLiteral(R"(\$GP(GGA|RMC|GLL))"));
-    for (auto it = wanted.globalMatch(text); it.hasNext();) {
-        const qsizetype start = it.next().capturedStart();
-        qsizetype end = text.indexOf(QLatin1String("$G"), start + 1);
-        if (end < 0)
-            end = text.size();
-        PrintLine(Line(text.mid(start, end - start).trimmed(), tenCharacters));
+    LineReader::Line line;
+    while (reader.next(line) && !out.failed()) {
+        // Bytes as characters, NUL and 8-bit garbage included, as the serial capture takes them.
+        const QString text = QString::fromLatin1(line.text);
+        if (line.overlong) {
+            PrintError(QStringLiteral("peilwerk-cli: keine NMEA-Daten, Zeile ")
+                       + QString::number(line.number) + QStringLiteral(" länger als 1 MiB: ")
+                       + Quoted(text));
+            return ExitRejected;
+        }
+        for (auto it = wanted.globalMatch(text); it.hasNext();) {
+            const qsizetype start = it.next().capturedStart();
+            qsizetype end = text.indexOf(QLatin1String("$G"), start + 1);
+            if (end < 0)
+                end = text.size();
+            PrintLine(Line(text.mid(start, end - start).trimmed(), tenCharacters));
+        }
     }
+    if (reader.error() != 0)
+        return ReadError(source, reader.error());
     return ExitOk;
 }
 
@@ -115,7 +134,9 @@ const CliCommand NmeaCommand = {
     "      Programmfenster davon übernimmt, durch Tabulatoren getrennt: Satz, \"Fix\" oder\n"
     "      \"kein Fix\", LÄNGE BREITE (Dezimalgrad, 7 Nachkommastellen), Höhe mit Einheit,\n"
     "      Satelliten, Geschwindigkeit (kn), Kurs (Grad), Locator; \"-\" wo der Satz den Wert\n"
-    "      nicht hat. --long: Locator mit 10 Stellen.\n",
+    "      nicht hat. --long: Locator mit 10 Stellen. Jede Zeile erscheint, sobald ihr Satz\n"
+    "      vollständig ist (auch von einem Empfänger wie /dev/ttyACM0); eine Zeile über\n"
+    "      1 MiB beendet das Lesen mit einer Meldung.\n",
     RunNmea,
 };
 
