@@ -15,6 +15,7 @@ const CliCommand* const commands[] = {
     &pw::cli::DecodeCommand,
     &pw::cli::QrbCommand,
     &pw::cli::NmeaCommand,
+    &pw::cli::AdifCommand,
 };
 
 QString HelpText()
