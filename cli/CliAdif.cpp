@@ -120,7 +120,9 @@ int RunAdif(const QStringList& args)
                    + QStringLiteral(", Datensatz unverändert: ") + Quoted(tag));
     }
     const size_t unchanged = report.records - report.scored;
-    if (unchanged > 0)
+    if (report.records == 0)
+        PrintError(QStringLiteral("peilwerk-cli: kein ADIF-Datensatz (<EOR>) gefunden"));
+    else if (unchanged > 0)
         PrintError(QStringLiteral("peilwerk-cli: %1 von %2 Datensätzen mit Entfernung und Richtung; "
                                   "%3 ohne GRIDSQUARE oder MY_GRIDSQUARE, %4 mit beiden Feldern schon "
                                   "vorhanden, %5 mit Fehlern")

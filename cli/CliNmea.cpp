@@ -102,6 +102,7 @@ int RunNmea(const QStringList& args)
     LineReader reader(fd, [&out] { out.flush(); }, "\r\n");
     static const QRegularExpression wanted(QStringLiteral(R"(\$GP(GGA|RMC|GLL))"));
     LineReader::Line line;
+    bool anySentence = false;
     while (reader.next(line) && !out.failed()) {
         // Bytes as characters, NUL and 8-bit garbage included, as the serial capture takes them.
         const QString text = QString::fromLatin1(line.text);
@@ -117,10 +118,13 @@ int RunNmea(const QStringList& args)
             if (end < 0)
                 end = text.size();
             PrintLine(Line(text.mid(start, end - start).trimmed(), tenCharacters));
+            anySentence = true;
         }
     }
     if (reader.error() != 0)
         return ReadError(source, reader.error());
+    if (!anySentence)
+        PrintError(QStringLiteral("peilwerk-cli: kein Satz \"$GPGGA\", \"$GPRMC\" oder \"$GPGLL\" gefunden"));
     return ExitOk;
 }
 

@@ -158,6 +158,9 @@ std::optional<LonLat> QuickStation(std::string_view field)
     }
     const size_t comma = field.find(',');
     if (comma == std::string_view::npos) {
+        for (const char16_t c : std::u16string_view(wide, field.size()))
+            if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')))
+                return std::nullopt;
         const LocatorPoint p =
             ReadLocatorOfAnyLength(QStringView(wide, static_cast<qsizetype>(field.size())));
         if (p.verdict != LocatorVerdict::Accepted)

@@ -8,12 +8,14 @@ namespace pw::cli {
 
 namespace {
 
-bool HasControlCharacter(const QString& text)
+bool IsAsciiAlphanumeric(const QString& text)
 {
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return true;
-    return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -22,9 +24,9 @@ StationRead ReadLocator(const QString& text, MessageService& messages, LonLat& o
 {
     const QString locator = text.toUpper();
     LocatorPoint p;
-    // A NUL or another control character cannot be part of a locator, whatever the codec would
-    // make of it in the positions it does not test.
-    if (!HasControlCharacter(locator))
+    // Punctuation, a NUL or another control character cannot be part of a locator, whatever
+    // the codec would make of it in the positions it does not test.
+    if (IsAsciiAlphanumeric(locator))
         p = ReadLocatorOfAnyLength(locator);
     if (p.verdict != LocatorVerdict::Accepted) {
         messages.beep();

@@ -72,6 +72,19 @@ bool LineReader::fill()
 
 bool LineReader::next(Line& line)
 {
+    // The rest of an overlong line, up to its separator, is dropped unread.
+    while (skipping_) {
+        const size_t sep = findSeparator(begin_);
+        if (sep < end_) {
+            begin_ = sep + 1;
+            skipping_ = false;
+        } else {
+            begin_ = end_ = 0;
+            if (!fill())
+                return false;
+        }
+    }
+
     size_t scanned = 0;  // bytes after begin_ known to hold no separator
     for (;;) {
         const size_t sep = findSeparator(begin_ + scanned);
@@ -89,18 +102,10 @@ bool LineReader::next(Line& line)
             return false;
     }
 
-    // An overlong line: keep its head, drop the rest up to its separator.
+    // An overlong line: its head now, the rest dropped on the next call.
     head_.assign(buf_.data() + begin_, overlongHeadBytes);
-    for (;;) {
-        begin_ = end_ = 0;
-        if (!fill())
-            break;
-        const size_t sep = findSeparator(0);
-        if (sep < end_) {
-            begin_ = sep + 1;
-            break;
-        }
-    }
+    begin_ = end_ = 0;
+    skipping_ = true;
     line.text = head_;
     line.overlong = true;
     line.number = ++number_;

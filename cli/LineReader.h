@@ -23,7 +23,8 @@ public:
         bool overlong = false;  // longer than maxLineBytes; text holds its head
         long long number = 0;   // from 1
     };
-    // The next line; false at the end of the input or on a read error.
+    // The next line; false at the end of the input or on a read error. After an overlong line
+    // the next call first reads past the rest of it.
     bool next(Line& line);
 
     int error() const { return error_; }  // errno of a failed read, 0 for none
@@ -42,6 +43,7 @@ private:
     size_t end_ = 0;    // end of the bytes read
     std::string head_;  // an overlong line's head
     long long number_ = 0;
+    bool skipping_ = false;  // inside an overlong line
     bool eof_ = false;
     int error_ = 0;
 };

@@ -1,4 +1,5 @@
-// peilwerk-cli nmea over real captures: what the window would take from them.
+// peilwerk-cli nmea over real captures and live streams: what the window would take from them.
+#include "CliProcess.h"
 #include "geodesy/LocatorCodec.h"
 
 #include <QFile>
@@ -64,6 +65,41 @@ TEST(CliNmea, FirstFixOfCaptures)
         EXPECT_EQ(f[7], QString::fromLatin1(c.course));
         EXPECT_EQ(f[8], pw::CoordToLocator(c.lon, c.lat, false));
     }
+}
+
+// A receiver's sentence is answered when its line is complete, not at the end of the stream.
+TEST(CliNmea, LiveStreamIsAnsweredSentenceBySentence)
+{
+    QProcess p;
+    p.start(QStringLiteral(PEILWERK_CLI), {QStringLiteral("nmea")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    p.write("$GPGLL,4807.038,N,01131.000,E,123519.00,A,A*64\r\n$GPGGA,1235");
+    QByteArray got;
+    while (!got.endsWith('\n') && p.waitForReadyRead(10000))
+        got += p.readAllStandardOutput();
+    EXPECT_EQ(got, "$GPGLL\tFix\t11.5166667\t48.1173000\t-\t-\t-\t-\tJN58SC\n");
+    p.write("20,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+    got.clear();
+    while (!got.endsWith('\n') && p.waitForReadyRead(10000))
+        got += p.readAllStandardOutput();
+    EXPECT_EQ(got, "$GPGGA\tFix\t11.5166667\t48.1173000\t545.4 M\t8\t-\t-\tJN58SC\n");
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(10000));
+}
+
+// An endless stream without line breaks ends with a message, in bounded memory.
+TEST(CliNmea, EndlessLineEndsWithAMessage)
+{
+    QProcess p;
+    p.start(QStringLiteral(PEILWERK_CLI), {QStringLiteral("nmea"), QStringLiteral("/dev/zero")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QStringLiteral("peilwerk-cli: keine NMEA-Daten, Zeile 1 länger als 1 MiB: ")))
+        << err.toStdString();
+    EXPECT_LT(err.size(), 400);
 }
 
 TEST(CliNmea, StandardInputGarbageAndForeignTalkers)
