@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
-          libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file)
+          libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian)
 
 install_packages() {
     local missing=()
