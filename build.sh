@@ -4,6 +4,7 @@
 #   ./build.sh test       install what is missing, build, run the whole test suite
 #   ./build.sh sanitize   the test suite built with AddressSanitizer and UBSan
 #   ./build.sh fuzz [S]   build the libFuzzer targets with clang-14 and run each for S seconds
+#   ./build.sh windows    compile the Windows code paths with mingw-w64 (syntax and types)
 #   ./build.sh deb        build the Debian package
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -55,6 +56,10 @@ fuzz)
     secs=${2:-60}
     CC=clang-14 CXX=clang++-14 configure_build build-fuzz -DPEILWERK_FUZZ=ON -DPEILWERK_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ./fuzz/run_all.sh build-fuzz "$secs"
+    ;;
+windows)
+    install_packages qt6-base-dev qt6-serialport-dev g++-mingw-w64-x86-64-posix
+    ./tests/windows/check_windows_paths.sh
     ;;
 deb)
     install_packages "${PACKAGES[@]}"

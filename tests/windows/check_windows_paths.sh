@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The Windows code paths (registry, FindExecutableA, SetLocalTime, COM ports) are never built on
+# the Linux machines we test on. This compiles every source that has such a path with mingw-w64
+# against the Linux Qt headers, which take the Windows branches once _WIN32 is defined, so a
+# change that breaks one of them fails here instead of on a user's machine. Syntax and types
+# only: nothing is linked.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+cxx=${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}
+command -v "$cxx" >/dev/null || { echo "check_windows_paths: $cxx not found (g++-mingw-w64-x86-64-posix)" >&2; exit 2; }
+qt=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+includes=(-I src -I "$qt")
+for module in QtCore QtGui QtWidgets QtSerialPort QtNetwork QtSvg; do
+    [ -d "$qt/$module" ] && includes+=(-I "$qt/$module")
+done
+# The generated version header, with placeholder values.
+gen=$(mktemp -d)
+trap 'rm -rf "$gen"' EXIT
+sed -e 's/@PROJECT_VERSION_[A-Z]*@/0/' -e 's/@[A-Z_]*@/x/' src/platform/VersionInfoConfig.h.in > "$gen/VersionInfoConfig.h"
+includes+=(-I "$gen")
+
+mapfile -t sources < <(grep -rlE 'Q_OS_WIN|_WIN32' --include='*.cpp' src app cli | sort;
+                       ls src/platform/Win*.cpp)
+mapfile -t sources < <(printf '%s\n' "${sources[@]}" | sort -u)
+failed=0
+for f in "${sources[@]}"; do
+    # -Wno-attributes: the Linux headers' export macros clash with mingw's dllimport, harmlessly.
+    if "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Wno-attributes "${includes[@]}" "$f"; then
+        echo "ok      $f"
+    else
+        echo "FAILED  $f"
+        failed=1
+    fi
+done
+exit $failed
