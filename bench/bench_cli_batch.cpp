@@ -1,6 +1,8 @@
 // peilwerk-cli qrb --batch against hamlib's text batch and the lean loop, as whole processes on
 // the same input of random 6-character locator pairs, with the output into a pipe (as scripts
 // read it), alternating several times in one run. Prints each one's median rate and the ratios.
+#include "RandomLocators.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,19 +21,6 @@ namespace {
 
 constexpr int defaultPairs = 300'000;
 constexpr int repetitions = 7;
-
-std::string RandomLocator(std::mt19937_64& rng)
-{
-    std::uniform_int_distribution<int> field(0, 17), digit(0, 9), sub(0, 23);
-    std::string s;
-    s += static_cast<char>('A' + field(rng));
-    s += static_cast<char>('A' + field(rng));
-    s += static_cast<char>('0' + digit(rng));
-    s += static_cast<char>('0' + digit(rng));
-    s += static_cast<char>('A' + sub(rng));
-    s += static_cast<char>('A' + sub(rng));
-    return s;
-}
 
 struct Run {
     double seconds = 0;
@@ -92,9 +81,11 @@ int main(int argc, char** argv)
     char input[] = "/tmp/peilwerk-bench-batch-XXXXXX";
     const int fd = ::mkstemp(input);
     std::mt19937_64 rng(4711);
+    const auto from = pw::bench::RandomLocators(rng, pairs, 6);
+    const auto to = pw::bench::RandomLocators(rng, pairs, 6);
     std::string text;
-    for (int i = 0; i < pairs; ++i)
-        text += RandomLocator(rng) + ' ' + RandomLocator(rng) + '\n';
+    for (size_t i = 0; i < from.size(); ++i)
+        text += from[i] + ' ' + to[i] + '\n';
     if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
         return 1;
     ::close(fd);

@@ -6,11 +6,9 @@
 #include "adif/AdifAnnotator.h"
 #include "geodesy/GreatCircle.h"
 
-#include <QFile>
 
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -81,17 +79,10 @@ int RunAdif(const QStringList& args)
     if (positional.size() > 1)
         return UsageError(QStringLiteral("adif erwartet höchstens eine DATEI"));
 
-    int fd = STDIN_FILENO;
-    QString source = QStringLiteral("auf der Standardeingabe");
-    if (!positional.isEmpty() && positional[0] != QLatin1String("-")) {
-        fd = ::open(QFile::encodeName(positional[0]).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            PrintError(QStringLiteral("peilwerk-cli: Datei nicht lesbar: ") + positional[0]
-                       + QStringLiteral(": ") + QString::fromStdString(SystemErrorText(errno)));
-            return ExitRejected;
-        }
-        source = QStringLiteral("in ") + positional[0];
-    }
+    QString source;
+    const int fd = OpenInput(positional.value(0), source);
+    if (fd < 0)
+        return ExitRejected;
 
     std::string log;
     for (;;) {

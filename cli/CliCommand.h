@@ -36,6 +36,11 @@ void PrintError(const QString& line);
 // ExitRejected, otherwise `exitCode` is returned. A closed pipe ends quietly, as with SIGPIPE.
 int FinishOutput(int exitCode);
 
+// The input named on the command line: a file or device, or standard input for "" and "-".
+// Returns the descriptor and sets `source` to the name for read errors; -1 after the message
+// on a file that cannot be opened.
+int OpenInput(const QString& path, QString& source);
+
 // A read error on `what` ("der Standardeingabe", a file name): the message; returns ExitRejected.
 int ReadError(const QString& what, int error);
 

@@ -9,12 +9,8 @@
 #include "gps/NmeaFields.h"
 #include "gps/NmeaValues.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <optional>
 
@@ -83,18 +79,10 @@ int RunNmea(const QStringList& args)
     if (positional.size() > 1)
         return UsageError(QStringLiteral("nmea erwartet höchstens eine DATEI"));
 
-    int fd = STDIN_FILENO;
-    QString source = QStringLiteral("auf der Standardeingabe");
-    if (!positional.isEmpty() && positional[0] != QLatin1String("-")) {
-        source = positional[0];
-        fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            PrintError(QStringLiteral("peilwerk-cli: Datei nicht lesbar: ") + source
-                       + QStringLiteral(": ") + QString::fromStdString(SystemErrorText(errno)));
-            return ExitRejected;
-        }
-        source = QStringLiteral("in ") + source;
-    }
+    QString source;
+    const int fd = OpenInput(positional.value(0), source);
+    if (fd < 0)
+        return ExitRejected;
 
     // Line by line, so that a receiver's sentences are answered as they arrive. Within a line
     // each wanted sentence runs up to the next "$G", as in the capture, or to the line's end.

@@ -1,8 +1,12 @@
 #include "CliCommand.h"
 #include "StandardOutput.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pw::cli {
 
@@ -65,6 +69,20 @@ int FinishOutput(int exitCode)
         PrintError(QStringLiteral("peilwerk-cli: Schreibfehler auf der Standardausgabe: ")
                    + QString::fromStdString(SystemErrorText(out.error())));
     return ExitRejected;
+}
+
+int OpenInput(const QString& path, QString& source)
+{
+    if (path.isEmpty() || path == QLatin1String("-")) {
+        source = QStringLiteral("auf der Standardeingabe");
+        return STDIN_FILENO;
+    }
+    source = QStringLiteral("in ") + path;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        PrintError(QStringLiteral("peilwerk-cli: Datei nicht lesbar: ") + path + QStringLiteral(": ")
+                   + QString::fromStdString(SystemErrorText(errno)));
+    return fd;
 }
 
 int ReadError(const QString& what, int error)
