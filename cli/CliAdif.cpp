@@ -8,6 +8,7 @@
 
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unistd.h>
@@ -84,14 +85,17 @@ int RunAdif(const QStringList& args)
     if (fd < 0)
         return ExitRejected;
 
+    // Room for the largest log at once: untouched pages cost no memory, and the buffer never
+    // doubles past the limit.
     std::string log;
+    log.reserve(maxLogBytes + 1);
     for (;;) {
         if (log.size() > maxLogBytes) {
             PrintError(QStringLiteral("peilwerk-cli: ADIF-Datei größer als 256 MiB, nichts geschrieben"));
             return ExitRejected;
         }
         const size_t at = log.size();
-        log.resize(at + 256 * 1024);
+        log.resize(std::min(at + 256 * 1024, maxLogBytes + 1));
         const ssize_t n = ::read(fd, log.data() + at, log.size() - at);
         log.resize(at + static_cast<size_t>(n > 0 ? n : 0));
         if (n == 0)
@@ -101,7 +105,8 @@ int RunAdif(const QStringList& args)
     }
 
     const AdifReport report = AnnotateAdif(log, options);
-    StandardOutput::instance().write(ApplyAdifEdits(log, report.edits));
+    WriteAdifEdits(log, report.edits,
+                   [](std::string_view piece) { StandardOutput::instance().write(piece); });
 
     for (const AdifIssue& issue : report.issues) {
         const QString tag = QString::fromUtf8(log.data() + issue.offset,

@@ -27,6 +27,7 @@ public:
 private:
     static constexpr size_t capacity = 64 * 1024;
     StandardOutput() { buffer_.reserve(capacity + 256); }
+    void writeAll(const char* p, size_t size);
     std::string buffer_;
     int error_ = 0;
 };

@@ -231,20 +231,23 @@ AdifReport AnnotateAdif(std::string_view log, const AdifOptions& options)
     return Annotator(log, options).Run();
 }
 
-std::string ApplyAdifEdits(std::string_view log, const std::vector<AdifEdit>& edits)
+void WriteAdifEdits(std::string_view log, const std::vector<AdifEdit>& edits,
+                    const std::function<void(std::string_view)>& write)
 {
-    size_t grow = 0;
-    for (const AdifEdit& e : edits)
-        grow += e.inserted.size();
-    std::string out;
-    out.reserve(log.size() + grow);
     size_t at = 0;
     for (const AdifEdit& e : edits) {
-        out.append(log.substr(at, e.offset - at));
-        out += e.inserted;
+        write(log.substr(at, e.offset - at));
+        write(e.inserted);
         at = e.offset + e.removed;
     }
-    out.append(log.substr(at));
+    write(log.substr(at));
+}
+
+std::string ApplyAdifEdits(std::string_view log, const std::vector<AdifEdit>& edits)
+{
+    std::string out;
+    out.reserve(log.size() + 32 * edits.size());
+    WriteAdifEdits(log, edits, [&out](std::string_view piece) { out += piece; });
     return out;
 }
 

@@ -3,6 +3,7 @@
 // initial bearing, degrees, one decimal) on every record with both grids. Every other byte of
 // the log stays as it is: the result is a list of edits to the original bytes.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,9 @@ struct AdifReport {
 
 AdifReport AnnotateAdif(std::string_view log, const AdifOptions& options);
 
-// The log with the edits made.
+// The log with the edits made, piece by piece into `write`, or whole.
+void WriteAdifEdits(std::string_view log, const std::vector<AdifEdit>& edits,
+                    const std::function<void(std::string_view)>& write);
 std::string ApplyAdifEdits(std::string_view log, const std::vector<AdifEdit>& edits);
 
 } // namespace pw
