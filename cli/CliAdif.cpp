@@ -135,14 +135,15 @@ int RunAdif(const QStringList& args)
 const CliCommand AdifCommand = {
     "adif",
     "  peilwerk-cli adif [--radius KM] [--mygrid LOCATOR] [--replace] [DATEI|-]\n"
-    "      Liest ein ADIF-Logbuch (.adi) aus DATEI oder von der Standardeingabe und schreibt\n"
-    "      es auf die Standardausgabe, mit DISTANCE (km, 1 Nachkommastelle) und ANT_AZ (Richtung\n"
-    "      in Grad, 1 Nachkommastelle) in jedem Datensatz mit GRIDSQUARE und MY_GRIDSQUARE\n"
-    "      (oder --mygrid, wo MY_GRIDSQUARE fehlt). Vorhandene DISTANCE und ANT_AZ bleiben,\n"
-    "      mit --replace werden sie ersetzt. Alle übrigen Bytes bleiben, wie sie sind.\n"
-    "      Datensätze ohne Locator bleiben unverändert und werden auf der\n"
-    "      Standardfehlerausgabe gezählt; eine fehlerhafte Marke wird mit ihrer Byte-Position\n"
-    "      gemeldet, ihr Datensatz bleibt unverändert (Rückgabewert 1).\n",
+    "      Liest ein ADIF-Logbuch (.adi) aus DATEI oder von der Standardeingabe und\n"
+    "      schreibt es auf die Standardausgabe, mit DISTANCE (km, 1 Nachkommastelle)\n"
+    "      und ANT_AZ (Richtung in Grad, 1 Nachkommastelle) in jedem Datensatz mit\n"
+    "      GRIDSQUARE und MY_GRIDSQUARE (oder --mygrid, wo MY_GRIDSQUARE fehlt).\n"
+    "      Vorhandene DISTANCE und ANT_AZ bleiben, mit --replace werden sie ersetzt.\n"
+    "      Alle übrigen Bytes bleiben, wie sie sind. Datensätze ohne Locator bleiben\n"
+    "      unverändert und werden auf der Standardfehlerausgabe gezählt; eine\n"
+    "      fehlerhafte Marke wird mit ihrer Byte-Position gemeldet, ihr Datensatz\n"
+    "      bleibt unverändert (Rückgabewert 1).\n",
     RunAdif,
 };
 

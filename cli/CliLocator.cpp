@@ -67,18 +67,19 @@ int RunDecode(const QStringList& args)
 const CliCommand LocatorCommand = {
     "locator",
     "  peilwerk-cli locator [--chars 4|6|8|10] [--long] BREITE LÄNGE\n"
-    "      Der Locator des Punktes, Breite zuerst: 6 Zeichen, mit --chars 4, 6, 8 oder 10\n"
-    "      Zeichen; --long ist --chars 10.\n",
+    "      Der Locator des Punktes, Breite zuerst: 6 Zeichen, mit --chars 4, 6, 8\n"
+    "      oder 10 Zeichen; --long ist --chars 10.\n",
     RunLocator,
 };
 
 const CliCommand DecodeCommand = {
     "decode",
     "  peilwerk-cli decode LOCATOR\n"
-    "      BREITE LÄNGE des Locators, Breite zuerst, wie die Berechnung ihn liest (zuerst in\n"
-    "      Großbuchstaben): 4 Zeichen die Mitte des Quadrats, 5 Zeichen als QRA-Locator\n"
-    "      (Mitte des QRA-Kleinfelds), 6 Zeichen die Mitte des Kleinfelds, 7 bis 10 Zeichen\n"
-    "      die Südwestecke des letzten Feldes; je 10 Nachkommastellen.\n",
+    "      BREITE LÄNGE des Locators, Breite zuerst, wie die Berechnung ihn liest\n"
+    "      (zuerst in Großbuchstaben): 4 Zeichen die Mitte des Quadrats, 5 Zeichen\n"
+    "      als QRA-Locator (Mitte des QRA-Kleinfelds), 6 Zeichen die Mitte des\n"
+    "      Kleinfelds, 7 bis 10 Zeichen die Südwestecke des letzten Feldes; je 10\n"
+    "      Nachkommastellen.\n",
     RunDecode,
 };
 

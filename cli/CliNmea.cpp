@@ -121,14 +121,15 @@ int RunNmea(const QStringList& args)
 const CliCommand NmeaCommand = {
     "nmea",
     "  peilwerk-cli nmea [--long] [DATEI]\n"
-    "      Liest NMEA-0183-Text aus DATEI (ohne DATEI oder mit \"-\" von der Standardeingabe)\n"
-    "      und schreibt je \"$GPGGA\", \"$GPRMC\" und \"$GPGLL\" eine Zeile mit dem, was das\n"
-    "      Programmfenster davon übernimmt, durch Tabulatoren getrennt: Satz, \"Fix\" oder\n"
-    "      \"kein Fix\", LÄNGE BREITE (Dezimalgrad, 7 Nachkommastellen), Höhe mit Einheit,\n"
-    "      Satelliten, Geschwindigkeit (kn), Kurs (Grad), Locator; \"-\" wo der Satz den Wert\n"
-    "      nicht hat. --long: Locator mit 10 Stellen. Jede Zeile erscheint, sobald ihr Satz\n"
-    "      vollständig ist (auch von einem Empfänger wie /dev/ttyACM0); eine Zeile über\n"
-    "      1 MiB beendet das Lesen mit einer Meldung.\n",
+    "      Liest NMEA-0183-Text aus DATEI (ohne DATEI oder mit \"-\" von der\n"
+    "      Standardeingabe) und schreibt je \"$GPGGA\", \"$GPRMC\" und \"$GPGLL\" eine\n"
+    "      Zeile mit dem, was das Programmfenster davon übernimmt, durch Tabulatoren\n"
+    "      getrennt: Satz, \"Fix\" oder \"kein Fix\", LÄNGE BREITE (Dezimalgrad, 7\n"
+    "      Nachkommastellen), Höhe mit Einheit, Satelliten, Geschwindigkeit (kn),\n"
+    "      Kurs (Grad), Locator; \"-\" wo der Satz den Wert nicht hat. --long: Locator\n"
+    "      mit 10 Stellen. Jede Zeile erscheint, sobald ihr Satz vollständig ist\n"
+    "      (auch von einem Empfänger wie /dev/ttyACM0); eine Zeile über 1 MiB\n"
+    "      beendet das Lesen mit einer Meldung.\n",
     RunNmea,
 };
 

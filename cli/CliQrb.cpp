@@ -308,18 +308,20 @@ int RunQrb(const QStringList& args)
 const CliCommand QrbCommand = {
     "qrb",
     "  peilwerk-cli qrb [--radius KM] [--long-path] VON NACH\n"
-    "      ENTFERNUNG_KM RICHTUNG_GRAD von VON nach NACH, je mit 6 Nachkommastellen; die\n"
-    "      Richtung ist \"-\", wo das Programmfenster \"-\" zeigt (0 km oder ab 20030 km).\n"
-    "      VON und NACH: ein Locator (4, 5 als QRA-Locator, 6 bis 10 Zeichen) oder\n"
-    "      BREITE,LÄNGE in Dezimalgrad (52.5,13.4 oder -33.9,18.4).\n"
-    "      --long-path: der lange Weg um die Erde (Umfang minus Entfernung, Richtung plus\n"
-    "      180 Grad). Die Gegenrichtung, in die die Gegenstation dreht: qrb NACH VON.\n"
+    "      ENTFERNUNG_KM RICHTUNG_GRAD von VON nach NACH, je mit 6 Nachkommastellen;\n"
+    "      die Richtung ist \"-\", wo das Programmfenster \"-\" zeigt (0 km oder ab\n"
+    "      20030 km). VON und NACH: ein Locator (4, 5 als QRA-Locator, 6 bis 10\n"
+    "      Zeichen) oder BREITE,LÄNGE in Dezimalgrad (52.5,13.4 oder -33.9,18.4).\n"
+    "      --long-path: der lange Weg um die Erde (Umfang minus Entfernung, Richtung\n"
+    "      plus 180 Grad). Die Gegenrichtung, in die die Gegenstation dreht, gibt\n"
+    "      \"qrb NACH VON\".\n"
     "  peilwerk-cli qrb --batch [--radius KM] [--long-path]\n"
-    "      Liest Zeilen \"VON NACH\" von der Standardeingabe und schreibt je Zeile eine\n"
-    "      Ergebniszeile; eine abgelehnte Zeile ergibt eine leere Zeile, die Meldung steht\n"
-    "      mit \"Zeile N\" davor auf der Standardfehlerausgabe. Zeilen über 1 MiB werden\n"
-    "      abgelehnt.\n"
-    "      --radius KM: Erdradius in km (voreingestellt 6367.6539915, wie im Programmfenster).\n",
+    "      Liest Zeilen \"VON NACH\" von der Standardeingabe und schreibt je Zeile\n"
+    "      eine Ergebniszeile; eine abgelehnte Zeile ergibt eine leere Zeile, die\n"
+    "      Meldung steht mit \"Zeile N\" davor auf der Standardfehlerausgabe. Zeilen\n"
+    "      über 1 MiB werden abgelehnt.\n"
+    "      --radius KM: Erdradius in km (voreingestellt 6367.6539915, wie im\n"
+    "      Programmfenster).\n",
     RunQrb,
 };
 

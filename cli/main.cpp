@@ -33,13 +33,14 @@ QString HelpText()
         "  peilwerk-cli --version\n"
         "      Name und Version des Programms.\n"
         "\n"
-        "Koordinaten: Breite zuerst, dann Länge (wie ISO 6709), mit Dezimalpunkt; Grad dezimal,\n"
-        "Osten und Norden positiv; Breite größer als -90 und kleiner als 90, Länge größer als\n"
-        "-180 und kleiner als 180.\n"
+        "Koordinaten: Breite zuerst, dann Länge (wie ISO 6709), mit Dezimalpunkt; Grad\n"
+        "dezimal, Osten und Norden positiv; Breite größer als -90 und kleiner als 90,\n"
+        "Länge größer als -180 und kleiner als 180.\n"
         "\n"
-        "Rückgabewerte: 0 Erfolg; 1 eine Eingabe wurde abgelehnt (die Meldung des Programms,\n"
-        "Titel und Text durch einen Tabulator getrennt, steht auf der Standardfehlerausgabe)\n"
-        "oder ein Lese- oder Schreibfehler (die Meldung nennt die Ursache); 2 Aufruffehler.\n");
+        "Rückgabewerte: 0 Erfolg; 1 eine Eingabe wurde abgelehnt (die Meldung des\n"
+        "Programms, Titel und Text durch einen Tabulator getrennt, steht auf der\n"
+        "Standardfehlerausgabe) oder ein Lese- oder Schreibfehler (die Meldung nennt die\n"
+        "Ursache); 2 Aufruffehler.\n");
     return text;
 }
 
