@@ -1,7 +1,10 @@
 // peilwerk-cli nmea over real captures and live streams: what the window would take from them.
 #include "CliProcess.h"
 #include "geodesy/LocatorCodec.h"
+#include "platform/PtyPair.h"
 
+#include <QElapsedTimer>
+#include <fcntl.h>
 #include <QFile>
 #include <algorithm>
 #include <QProcess>
@@ -85,6 +88,34 @@ TEST(CliNmea, LiveStreamIsAnsweredSentenceBySentence)
     EXPECT_EQ(got, "$GPGGA\tFix\t11.5166667\t48.1173000\t545.4 M\t8\t-\t-\tJN58SC\n");
     p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(10000));
+}
+
+// A receiver on a serial device (here a pseudo-terminal fed at 4800 baud): each fix appears while
+// the receiver goes on sending, and the receiver unplugged ends the command with the cause.
+TEST(CliNmea, SerialDeviceIsReadAsTheReceiverSends)
+{
+    pw::test::PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    // The receiver's end stays the test's: a child that inherited it would keep the line up.
+    for (int fd = 3; fd < 256; ++fd)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    QProcess p;
+    p.start(QStringLiteral(PEILWERK_CLI), {QStringLiteral("nmea"), pty.slavePath()});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const QByteArray gll = "$GPGLL,4807.038,N,01131.000,E,123519.00,A,A*64\r\n";
+    // 48 characters a second, a sentence a second: the whole feed takes 8 s.
+    pty.feed(gll + gll + gll + gll + gll + gll + gll + gll, 48);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray got;
+    while (got.count('\n') < 2 && p.waitForReadyRead(10000))
+        got += p.readAllStandardOutput();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(got.startsWith("$GPGLL\tFix\t11.5166667\t48.1173000\t")) << got.toStdString();
+    pty.closeMaster();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("peilwerk-cli: Lesefehler in /dev/"));
 }
 
 // An endless stream without line breaks ends with a message, in bounded memory.
