@@ -251,10 +251,8 @@ int RunBatch(const Options& o)
         result += '\n';
         out.write(result);
     }
-    if (reader.error() != 0 && !out.failed()) {
-        FinishOutput(ExitOk);
+    if (reader.error() != 0)
         return ReadError(QStringLiteral("auf der Standardeingabe"), reader.error());
-    }
     return anyRejected ? ExitRejected : ExitOk;
 }
 

@@ -56,6 +56,10 @@ TEST(CliBadInput, Arguments)
         {{"adif", "--mygrid", "JO62Q\xc3\xa4"}, 1},
         {{"adif", "--mygrid", "JO62Q"}, 2},
         {{"adif", "--mygrid", "ZZ99"}, 1},
+        // Files that cannot be read: the message names the cause.
+        {{"nmea", "/"}, 1},
+        {{"adif", "/"}, 1},
+        {{"adif", "/nonexistent.adi"}, 1},
     };
     for (const auto& c : cases)
         ExpectAnswered(RunCli(c.args, {}, {}, 10000), c.exitCode,
