@@ -14,6 +14,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unistd.h>
 
@@ -28,12 +29,35 @@ struct Options {
     QStringList positional;
 };
 
-// The result line: distance and bearing with six decimals, "-" for no bearing.
+// Six decimals exactly as std::to_chars(fixed, 6) writes them (the exact value of the double,
+// rounded), without its general machinery for the values a result line has: the scaled value
+// is off the exact product by at most half an ulp, below 8e-6 under 1e5, so away from a
+// rounding tie it rounds the same way; near one, and for large values, to_chars decides.
 void AppendFixed(std::string& out, double v)
 {
+    v += 0.0;  // no "-0.000000"
+    constexpr double fastBelow = 1e5;
+    constexpr double tieMargin = 2e-5;
+    if (v >= 0 && v < fastBelow) {
+        const double scaled = v * 1e6;
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > tieMargin) {
+            const auto n = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+            char buf[32];
+            char* p = std::to_chars(buf, buf + sizeof buf, n / 1000000).ptr;
+            *p++ = '.';
+            auto decimals = static_cast<uint32_t>(n % 1000000);
+            for (int i = 4; i >= 0; i -= 2, decimals /= 100) {
+                p[i] = static_cast<char>('0' + decimals % 100 / 10);
+                p[i + 1] = static_cast<char>('0' + decimals % 10);
+            }
+            out.append(buf, p + 6);
+            return;
+        }
+    }
     char buf[400];  // a double in fixed notation has at most 309 integer digits
-    const auto r = std::to_chars(buf, buf + sizeof buf, v + 0.0, std::chars_format::fixed, 6);  // + 0.0: no "-0.000000"
-    out.append(buf, r.ptr);
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6).ptr);
 }
 
 void AppendResult(std::string& out, double distanceKm, std::optional<double> bearingDeg)
@@ -149,18 +173,25 @@ std::optional<LonLat> QuickStation(std::string_view field)
     constexpr size_t maxField = 64;
     if (field.size() > maxField)
         return std::nullopt;
+    // One pass: upper case into the codec's characters, and whether it can be a locator at all
+    // (letters and digits) or a number pair (no control characters).
     char16_t wide[maxField];
+    bool alphanumeric = true;
+    size_t comma = std::string_view::npos;
     for (size_t i = 0; i < field.size(); ++i) {
-        const char c = field[i];
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+        char c = field[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             return std::nullopt;
-        wide[i] = static_cast<char16_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        else if (c == ',' && comma == std::string_view::npos)
+            comma = i;
+        alphanumeric = alphanumeric && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'));
+        wide[i] = static_cast<char16_t>(c);
     }
-    const size_t comma = field.find(',');
     if (comma == std::string_view::npos) {
-        for (const char16_t c : std::u16string_view(wide, field.size()))
-            if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')))
-                return std::nullopt;
+        if (!alphanumeric)
+            return std::nullopt;
         const LocatorPoint p =
             ReadLocatorOfAnyLength(QStringView(wide, static_cast<qsizetype>(field.size())));
         if (p.verdict != LocatorVerdict::Accepted)
