@@ -2,6 +2,7 @@
 #include "CliCommand.h"
 #include "CliStation.h"
 #include "LineReader.h"
+#include "SixDecimals.h"
 #include "StandardOutput.h"
 #include "StderrMessageService.h"
 #include "calculation/Calculator.h"
@@ -14,7 +15,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <unistd.h>
 
@@ -29,43 +29,12 @@ struct Options {
     QStringList positional;
 };
 
-// Six decimals exactly as std::to_chars(fixed, 6) writes them (the exact value of the double,
-// rounded), without its general machinery for the values a result line has: the scaled value
-// is off the exact product by at most half an ulp, below 8e-6 under 1e5, so away from a
-// rounding tie it rounds the same way; near one, and for large values, to_chars decides.
-void AppendFixed(std::string& out, double v)
-{
-    v += 0.0;  // no "-0.000000"
-    constexpr double fastBelow = 1e5;
-    constexpr double tieMargin = 2e-5;
-    if (v >= 0 && v < fastBelow) {
-        const double scaled = v * 1e6;
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
-        if (std::fabs(fraction - 0.5) > tieMargin) {
-            const auto n = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-            char buf[32];
-            char* p = std::to_chars(buf, buf + sizeof buf, n / 1000000).ptr;
-            *p++ = '.';
-            auto decimals = static_cast<uint32_t>(n % 1000000);
-            for (int i = 4; i >= 0; i -= 2, decimals /= 100) {
-                p[i] = static_cast<char>('0' + decimals % 100 / 10);
-                p[i + 1] = static_cast<char>('0' + decimals % 10);
-            }
-            out.append(buf, p + 6);
-            return;
-        }
-    }
-    char buf[400];  // a double in fixed notation has at most 309 integer digits
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6).ptr);
-}
-
 void AppendResult(std::string& out, double distanceKm, std::optional<double> bearingDeg)
 {
-    AppendFixed(out, distanceKm);
+    AppendSixDecimals(out, distanceKm);
     out += ' ';
     if (bearingDeg)
-        AppendFixed(out, *bearingDeg);
+        AppendSixDecimals(out, *bearingDeg);
     else
         out += '-';
 }
