@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
-          libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian)
+          libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file
+          qt6-translations-l10n fonts-dejavu-extra openbox x11-utils locales lintian)
 
 install_packages() {
     local missing=()

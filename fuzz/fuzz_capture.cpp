@@ -93,8 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const bool sentence = IsWantedSentence(result);
+    // A port that does not open is a failed poll that says why; one held elsewhere stays closed.
+    const QString heldElsewhere = CaptureBadData + QStringLiteral(": Anschluss bereits geöffnet");
     PW_FUZZ_CHECK(sentence || result == CaptureNoReception || result == CaptureBadData
-                      || result == CaptureNoValidData || result == portError + QLatin1Char('!')
+                      || result == CaptureNoValidData || result == QLatin1Char('!') + portError
+                      || result == heldElsewhere
                       || result == QStringLiteral("Division durch Null!")
                       || result == QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument!"),
                   detail);

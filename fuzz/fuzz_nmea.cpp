@@ -41,7 +41,9 @@ void CheckFieldPicking(const QString& sentence)
     PW_FUZZ_CHECK(f[1000].isEmpty(), sentence);
     for (const NmeaFix& fix : {GgaFix(f), RmcFix(f), GllFix(f)}) {
         if (const std::optional<UtcTime> t = DecodeUtcTime(fix.time)) {
-            PW_FUZZ_CHECK(t->minutes.size() == 2 && t->gpsSeconds.contains(QLatin1Char('.')),
+            // Seconds with their point and fraction, or two whole digits without a point.
+            PW_FUZZ_CHECK(t->minutes.size() == 2
+                              && (t->gpsSeconds.contains(QLatin1Char('.')) || t->gpsSeconds.size() == 2),
                           fix.time);
             PW_FUZZ_CHECK(t->hours + t->minutes + t->gpsSeconds == fix.time, fix.time);
         }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 namespace pw {
 
@@ -63,8 +64,15 @@ Calculator::Calculator(MainView& view, const AppSettings& settings, MessageServi
 
 void Calculator::Calculate()
 {
-    // A calculation that ends by a rejection leaves the record as it found it.
+    // A rejected calculation leaves the record and the six fields as it found them: nothing
+    // the user typed is overwritten by a calculation that did not go through.
     const CalcMemory before = memory_;
+    constexpr Field fields[] = {Field::MyLoc,    Field::MyLg,    Field::MyBr,
+                                Field::FremdLoc, Field::FremdLg, Field::FremdBr};
+    QString typed[std::size(fields)];
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        typed[i] = view_.text(fields[i]);
+
     Run run;
     Outcome outcome;
     try {
@@ -76,18 +84,26 @@ void Calculator::Calculate()
     case Outcome::Go:
     case Outcome::Done:
         break;
+    case Outcome::Rejected:
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            if (view_.text(fields[i]) != typed[i])
+                view_.setText(fields[i], typed[i]);
+        memory_ = before;
+        break;
     case Outcome::Ended:
-        memory_.myLon = before.myLon;
-        memory_.myLat = before.myLat;
-        memory_.remoteLon = before.remoteLon;
-        memory_.remoteLat = before.remoteLat;
+        memory_ = before;
         break;
     case Outcome::CoincidentPoints:
     case Outcome::OutOfRange:
+    case Outcome::Overflow:
     case Outcome::Fault:
         DispatchFailure(outcome);
         break;
     }
+    // A successful calculation takes back an earlier radius note; other notes in the GPS line
+    // are the receiver's.
+    if (outcome == Outcome::Done && view_.infoText() == RadiusOverflowNote)
+        view_.setInfoText(QString());
 }
 
 Calculator::Outcome Calculator::RunCalculation(Run& run)
@@ -106,14 +122,14 @@ Calculator::Outcome Calculator::RunCalculation(Run& run)
         messages_.show(QStringLiteral("Mein Locator"), incompleteTitle, MsgButtons::Ok,
                        MsgIcon::Exclamation);
         view_.focus(Field::MyLoc);
-        return Outcome::Ended;
+        return Outcome::Rejected;
     }
     if (!remoteCoordinates && run.fremdLoc.isEmpty()) {
         messages_.beep();
         messages_.show(QStringLiteral("Fremdlocator"), incompleteTitle, MsgButtons::Ok,
                        MsgIcon::Exclamation);
         view_.focus(Field::FremdLoc);
-        return Outcome::Ended;
+        return Outcome::Rejected;
     }
 
     if (!ownCoordinates || !remoteCoordinates) {
@@ -166,12 +182,12 @@ Calculator::Outcome Calculator::OwnCoordinatesChanged(Run& run)
 {
     const std::optional<LonLat> own = ParseStation(run.myLg, run.myBr);
     if (!own)
-        return Outcome::Ended;
-    memory_.myLon = own->lon;
-    memory_.myLat = own->lat;
+        return Outcome::Rejected;
+    StoreOwn(*own);
     view_.setText(Field::MyLoc, Locator(memory_.myLon, memory_.myLat));
-    if (run.myLoc != memory_.lastMyLoc)
-        LogPoint();
+    // The log records where the station has been: a GPS poll always arrives here with the own
+    // locator text of the previous poll, so the log's own rule decides whether a line is due.
+    LogPoint();
     const Outcome o = ComputeDistance(run);
     if (o != Outcome::Go)
         return o;
@@ -183,9 +199,8 @@ Calculator::Outcome Calculator::RemoteCoordinatesChanged(Run& run)
 {
     const std::optional<LonLat> remote = ParseStation(run.fremdLg, run.fremdBr);
     if (!remote)
-        return Outcome::Ended;
-    memory_.remoteLon = remote->lon;
-    memory_.remoteLat = remote->lat;
+        return Outcome::Rejected;
+    StoreRemote(*remote);
     view_.setText(Field::FremdLoc, Locator(memory_.remoteLon, memory_.remoteLat));
     const Outcome o = ComputeDistance(run);
     if (o != Outcome::Go)
@@ -200,9 +215,8 @@ Calculator::Outcome Calculator::ResolveOwnStation(Run& run)
     if (run.locator.isEmpty() && !run.myLg.isEmpty() && !run.myBr.isEmpty()) {
         const std::optional<LonLat> own = ParseStation(run.myLg, run.myBr);
         if (!own)
-            return Outcome::Ended;
-        memory_.myLon = own->lon;
-        memory_.myLat = own->lat;
+            return Outcome::Rejected;
+        StoreOwn(*own);
         run.decoded = *own;
         run.locator = Locator(own->lon, own->lat);
         view_.setText(Field::MyLoc, run.locator);
@@ -210,15 +224,14 @@ Calculator::Outcome Calculator::ResolveOwnStation(Run& run)
     if (OutsideLocatorLength(run.locator)) {
         messages_.beep();
         messages_.show(run.locator, wrongInputTitle, MsgButtons::Ok, MsgIcon::Exclamation);
-        return Outcome::Ended;
+        return Outcome::Rejected;
     }
     run.station = Station::Own;
     run.locator = run.locator.toUpper();
     const Outcome o = DecodeAndShow(run);
     if (o != Outcome::Go)
         return o;
-    memory_.myLat = run.decoded.lat;
-    memory_.myLon = run.decoded.lon;
+    StoreOwn(run.decoded);
     view_.setText(Field::MyLoc, run.locator);
     return Outcome::Go;
 }
@@ -227,10 +240,6 @@ Calculator::Outcome Calculator::ResolveRemoteStation(Run& run)
 {
     run.station = Station::Remote;
     run.locator = run.fremdLoc;
-    // The own station's decoded position must not pass for the remote one when the remote
-    // locator is rejected: like the own station, it then starts from nothing and is read again
-    // from its coordinate texts.
-    run.decoded = LonLat{};
     // "+" leaves the remote station alone: the calculation stops here without a word.
     if (run.locator == QLatin1String("+"))
         return Outcome::Ended;
@@ -239,9 +248,8 @@ Calculator::Outcome Calculator::ResolveRemoteStation(Run& run)
     if (run.locator.isEmpty() && !run.fremdLg.isEmpty() && !run.fremdBr.isEmpty()) {
         const std::optional<LonLat> remote = ParseStation(run.fremdLg, run.fremdBr);
         if (!remote)
-            return Outcome::Ended;
-        memory_.remoteLon = remote->lon;
-        memory_.remoteLat = remote->lat;
+            return Outcome::Rejected;
+        StoreRemote(*remote);
         run.decoded = *remote;
         run.locator = Locator(remote->lon, remote->lat);
         view_.setText(Field::FremdLoc, run.locator);
@@ -249,8 +257,7 @@ Calculator::Outcome Calculator::ResolveRemoteStation(Run& run)
     const Outcome o = DecodeAndShow(run);
     if (o != Outcome::Go)
         return o;
-    memory_.remoteLat = run.decoded.lat;
-    memory_.remoteLon = run.decoded.lon;
+    StoreRemote(run.decoded);
     return Outcome::Go;
 }
 
@@ -264,17 +271,18 @@ Calculator::Outcome Calculator::DecodeAndShow(Run& run)
         if (!verdict.isEmpty()) {
             messages_.beep();
             messages_.show(text, verdict, MsgButtons::Ok, MsgIcon::Exclamation);
-            return Outcome::Ended;
+            return Outcome::Rejected;
         }
     }
     if (OutsideLocatorLength(text)) {
         messages_.beep();
         messages_.show(text, wrongInputTitle, MsgButtons::Ok, MsgIcon::Exclamation);
-        return Outcome::Ended;
+        return Outcome::Rejected;
     }
-    // A Maidenhead text it rejects is reported there; the decoded values then stay as they are.
-    if (text.size() > qraLength)
-        LocatorToCoord(text, run.decoded.lon, run.decoded.lat, messages_);
+    // A Maidenhead text it rejects is reported there and ends the calculation like any other
+    // rejection: going on would show a made-up position as if it were the station's.
+    if (text.size() > qraLength && !LocatorToCoord(text, run.decoded.lon, run.decoded.lat, messages_))
+        return Outcome::Rejected;
 
     const bool own = run.station == Station::Own;
     view_.setText(own ? Field::MyLg : Field::FremdLg,
@@ -284,24 +292,23 @@ Calculator::Outcome Calculator::DecodeAndShow(Run& run)
     return Outcome::Go;
 }
 
-// A station with a coordinate of exactly 0 counts as not yet known and is read from its texts.
+// A station whose position no calculation has worked out yet is read from its texts. A
+// position on the equator or the prime meridian is known like any other.
 Calculator::Outcome Calculator::ComputeDistance(const Run& run)
 {
     CalcMemory& m = memory_;
-    if (m.myLat == 0 || m.myLon == 0) {
+    if (!m.myKnown) {
         const std::optional<LonLat> own = ParseStation(run.myLg, run.myBr);
         if (!own)
-            return Outcome::Ended;
-        m.myLon = own->lon;
-        m.myLat = own->lat;
+            return Outcome::Rejected;
+        StoreOwn(*own);
         view_.setText(Field::MyLoc, Locator(m.myLon, m.myLat));
     }
-    if (m.remoteLat == 0 || m.remoteLon == 0) {
+    if (!m.remoteKnown) {
         const std::optional<LonLat> remote = ParseStation(run.fremdLg, run.fremdBr);
         if (!remote)
-            return Outcome::Ended;
-        m.remoteLon = remote->lon;
-        m.remoteLat = remote->lat;
+            return Outcome::Rejected;
+        StoreRemote(*remote);
         view_.setText(Field::FremdLoc, Locator(m.remoteLon, m.remoteLat));
     }
     const double dLon = m.myLon - m.remoteLon;
@@ -315,11 +322,25 @@ Calculator::Outcome Calculator::ComputeDistance(const Run& run)
         break;
     }
     if (!DistanceAndBearing(view_, m.myLat, m.remoteLat, m.myLon, m.remoteLon))
-        return Outcome::Fault;
+        return Outcome::Overflow;
     return Outcome::Go;
 }
 
-// The bearing label is left alone: it keeps the previous calculation's bearing.
+void Calculator::StoreOwn(LonLat position)
+{
+    memory_.myLon = position.lon;
+    memory_.myLat = position.lat;
+    memory_.myKnown = true;
+}
+
+void Calculator::StoreRemote(LonLat position)
+{
+    memory_.remoteLon = position.lon;
+    memory_.remoteLat = position.lat;
+    memory_.remoteKnown = true;
+}
+
+// The bearing label keeps the previous calculation's bearing, except after an overflow.
 void Calculator::DispatchFailure(Outcome failure)
 {
     RecordAll(false);
@@ -334,6 +355,12 @@ void Calculator::DispatchFailure(Outcome failure)
         messages_.show(QStringLiteral("Entfernung: > 20000 km"),
                        QStringLiteral(" Bitte auf astronomische Navigation übergehen ! "),
                        MsgButtons::Ok, MsgIcon::Information);
+    } else if (failure == Outcome::Overflow) {
+        // No box, as for every other failure; but no old result may stay on screen as if it
+        // belonged to this radius, and the GPS line says why.
+        view_.setDistanceCaption(QString());
+        view_.setBearingCaption(QString());
+        view_.setInfoText(RadiusOverflowNote);
     }
 }
 

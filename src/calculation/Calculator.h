@@ -17,6 +17,11 @@ struct AppSettings;
 enum class PairCheck { Ok, CoincidentPoints, OutOfRange };
 PairCheck CheckStationPair(double dLon, double dLat);
 
+// lbInfo's note when the earth radius is no radius a sphere of the earth's kind can have: the
+// distance then overflows or means nothing, and no result is shown.
+inline const QString RadiusOverflowNote =
+    QStringLiteral("Rechenüberlauf ! Erlaubt ist ein Erdradius über 0 bis 1000000 km");
+
 // The record of the last calculation.
 struct CalcMemory {
     QString lastFremdLoc;
@@ -29,6 +34,9 @@ struct CalcMemory {
     double remoteLon = 0;
     double myLat = 0;
     double remoteLat = 0;
+    // Whether the numbers above hold a station's position yet: 0 degrees is a position too.
+    bool myKnown = false;
+    bool remoteKnown = false;
 };
 
 class Calculator {
@@ -45,9 +53,10 @@ public:
     const CalcMemory& memory() const { return memory_; }
 
 private:
-    // How a step ends: Go on with the next step; Done after the normal recording; Ended by a
-    // rejection or the "+" exit (nothing recorded); or one of the failures.
-    enum class Outcome { Go, Done, Ended, CoincidentPoints, OutOfRange, Fault };
+    // How a step ends: Go on with the next step; Done after the normal recording; Ended by the
+    // "+" exit (nothing recorded); Rejected after a rejection's message (nothing recorded, the
+    // fields as they were); or one of the failures.
+    enum class Outcome { Go, Done, Ended, Rejected, CoincidentPoints, OutOfRange, Overflow, Fault };
     enum class Station { Own, Remote };
 
     // The working values of one calculation.
@@ -66,6 +75,8 @@ private:
     Outcome DecodeAndShow(Run& run);
     Outcome ComputeDistance(const Run& run);
     void DispatchFailure(Outcome failure);
+    void StoreOwn(LonLat position);
+    void StoreRemote(LonLat position);
 
     std::optional<LonLat> ParseStation(const QString& lonText, const QString& latText);
     QString Locator(double lon, double lat) const;

@@ -83,8 +83,8 @@ std::optional<double> ParseDms(const QString& t, const Axis& axis, MessageServic
     // A minute mark before the degree sign leaves no minute text between them.
     if (minuteAt <= 0 || minuteAt < degreeAt)
         return formatError();
-    // Minutes take a decimal point only; a comma ends them.
-    const double minutes = LeadingNumber(QStringView(t).mid(degreeAt + 1, minuteAt - degreeAt - 1));
+    // Minutes take the regional decimal comma like the seconds do.
+    const double minutes = LeadingNumber(CommaToPoint(t.mid(degreeAt + 1, minuteAt - degreeAt - 1)));
     if (minutes > axis.minuteLimit)
         return rangeError();
 

@@ -13,8 +13,11 @@ constexpr double pi = 3.14159265358979;
 constexpr double twoPi = 6.28318530717959;
 // Keeps ArcCos away from +-1, where its square root would be 0 and the division fail.
 constexpr double cosineClamp = 0.999999999999999;
-// From here on the points are nearly antipodal and the bearing is meaningless (km).
+// From here on the points are nearly antipodal and the bearing is meaningless: 20030 km of the
+// 20037.5 km of half the WGS 84 equator, the same share of half the circumference on any sphere.
 constexpr double bearingLimitKm = 20030;
+constexpr double wgs84EquatorKm = 6378.137;
+constexpr double bearingLimitShare = bearingLimitKm / (pi * wgs84EquatorKm);
 
 constexpr double Rad(double degrees) { return degrees * pi / 180; }
 
@@ -28,6 +31,8 @@ double Clamp(double x)
 }
 
 } // namespace
+
+bool UsableEarthRadius(double radiusKm) { return radiusKm > 0 && radiusKm <= MaxEarthRadiusKm; }
 
 double ArcCos(double x) { return std::atan(-x / std::sqrt(-x * x + 1)) + 2 * std::atan(1.0); }
 
@@ -44,11 +49,13 @@ std::optional<Qrb> GreatCircleQrb(double myLat, double remoteLat, double myLon, 
     const double x = Clamp(sinLat1 * sinLat2 + cosLat2 * cosLat1 * std::cos(dLon));
     const double c = ArcCos(x);  // central angle
 
+    if (!UsableEarthRadius(radiusKm))
+        return std::nullopt;
     Qrb r;
     r.distanceKm = radiusKm * twoPi / 360 * c * 180 / pi;
     if (!std::isfinite(r.distanceKm))
         return std::nullopt;
-    if (r.distanceKm <= 0 || r.distanceKm >= bearingLimitKm)
+    if (r.distanceKm <= 0 || r.distanceKm >= bearingLimitShare * pi * radiusKm)
         return r;
 
     const double y = Clamp((sinLat2 - std::cos(c) * sinLat1) / (std::sin(c) * cosLat1));

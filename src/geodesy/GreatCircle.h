@@ -14,6 +14,11 @@ inline constexpr std::array<double, 11> EarthRadiiKm = {
 // The window's default entry.
 inline constexpr double DefaultEarthRadiusKm = 6367.6539915;
 
+// Radii beyond this give distances that overflow or mean nothing; the sun's is 696,000 km (km).
+inline constexpr double MaxEarthRadiusKm = 1e6;
+// A positive radius up to MaxEarthRadiusKm; NaN is none.
+bool UsableEarthRadius(double radiusKm);
+
 // The angle in radians (0 to pi) whose cosine is x, for x strictly between -1 and 1.
 double ArcCos(double x);
 
@@ -23,7 +28,9 @@ struct Qrb {
 };
 
 // The numeric kernel: own latitude, remote latitude, own longitude, remote longitude in degrees
-// (this order), radius in km. nullopt on an arithmetic overflow (a result that is not finite).
+// (this order), radius in km. nullopt on an arithmetic overflow: a result that is not finite,
+// or a radius that is not usable, which could only give an overflowing or meaningless result.
+// No bearing from the same share of half the circumference on, on every sphere.
 std::optional<Qrb> GreatCircleQrb(double myLat, double remoteLat, double myLon, double remoteLon,
                                   double radiusKm);
 

@@ -131,13 +131,14 @@ LocatorCheck DecodeLocator(const QString& text, double& lon, double& lat)
     return LocatorCheck::Accepted;
 }
 
-void LocatorToCoord(const QString& text, double& lon, double& lat, MessageService& messages)
+bool LocatorToCoord(const QString& text, double& lon, double& lat, MessageService& messages)
 {
     if (DecodeLocator(text, lon, lat) == LocatorCheck::Accepted)
-        return;
+        return true;
     messages.beep();
     messages.show(text.left(10), QStringLiteral(" Falscher Locator !"), MsgButtons::Ok,
                   MsgIcon::Exclamation);
+    return false;
 }
 
 QString QraToCoord(const QString& text, double& lon, double& lat)

@@ -23,8 +23,8 @@ enum class LocatorCheck { Accepted, RejectedInFirstSix, RejectedInExtension };
 LocatorCheck DecodeLocator(const QString& text, double& lon, double& lat);
 
 // DecodeLocator, and on a rejection the beep and the " Falscher Locator !" box showing the
-// text (its first 10 characters). The caller is not told.
-void LocatorToCoord(const QString& text, double& lon, double& lat, MessageService& messages);
+// text (its first 10 characters). False after a rejection.
+bool LocatorToCoord(const QString& text, double& lon, double& lat, MessageService& messages);
 
 // Column (index k) and row (index k + 10) of the QRA small field with letter number k (A = 1).
 extern const std::array<int, 21> KleinfeldTable;

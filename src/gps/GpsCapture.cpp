@@ -74,11 +74,26 @@ QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsT
         return result.isEmpty() ? CaptureNoReception : CaptureNoValidData;
     };
 
+    // A port that cannot be opened is a failed poll like a silent one: its text, which names
+    // the device and why, begins with "!".
+    const auto unreachable = [&result, &failed](const SerialError& e) {
+        if (!failed(e))
+            return false;
+        result = QLatin1Char('!') + e.description;
+        return true;
+    };
+    // Why a port that opening passed over (8005) stays closed: another program holds it.
+    QString heldBy;
+
     // Port number, settings text, then open. Read length 0, text mode and no handshaking are
     // how the port always works.
-    if (failed(port_.setPortNumber(portNumber)) || failed(port_.setSettings(settingsText))
-        || failed(port_.open()))
+    if (unreachable(port_.setPortNumber(portNumber)) || failed(port_.setSettings(settingsText)))
         return decide();
+    const SerialError opened = port_.open();
+    if (unreachable(opened))
+        return decide();
+    if (opened.failed())
+        heldBy = opened.description;
     view_.processEvents();
 
     // The baud rate: the settings text's leading number (the first comma ends it).
@@ -100,8 +115,13 @@ QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsT
 
     QString collected;
     for (;;) {
-        if (!port_.isOpen())
+        if (!port_.isOpen()) {
+            // "Falsche Daten empfangen", and why the port is closed when that is known.
+            const QString why = port_.lostReason().isEmpty() ? heldBy : port_.lostReason();
+            if (!why.isEmpty())
+                result = CaptureBadData + QStringLiteral(": ") + why;
             return decide();
+        }
 
         if (port_.bytesWaiting() > ReadThreshold) {
             // Latin-1 keeps every byte one character, NUL and 8-bit garbage included.

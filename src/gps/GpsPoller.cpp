@@ -34,9 +34,18 @@ QString TrimBlanks(const QString& text)
 
 } // namespace
 
-void GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
+GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
 {
+    // Switching reception on starts the count of failed polls afresh: after an automatic
+    // switch-off the old count would end the new start at its first failed poll.
+    if (d_.values.ReceptionStarts != receptionStartsSeen_) {
+        receptionStartsSeen_ = d_.values.ReceptionStarts;
+        failCount_ = 0;
+        clockNotSetReported_ = false;
+    }
+
     MainView& view = d_.view;
+    GpsPollReport report;
     QString collected;
     const QString result = d_.capture.ReadGpsSentence(portNumber, settingsText, collected);
     view.processEvents();
@@ -86,7 +95,10 @@ void GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
         }
 
         if (fix) {
-            TimeStep(fix->time);
+            if (!TimeStep(fix->time) && !clockNotSetReported_) {
+                clockNotSetReported_ = true;
+                report.clockNotSet = true;
+            }
             PositionStep(*fix);
             if (name != NameRmc && !rmcText.isEmpty()) {
                 const NmeaFields rmc(rmcText);
@@ -101,6 +113,7 @@ void GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
         view.setKursText(motion + QStringLiteral(" (Stand: ") + view.statusPanel(2) + QLatin1Char(')'));
     view.unlockInputs();
     view.setBusyCursor(false);
+    return report;
 }
 
 void GpsPoller::PollFailed(const QString& message)
@@ -139,23 +152,25 @@ QString GpsPoller::MotionLine(const NmeaFields& rmc) const
            + QStringLiteral(" Kn  Kurs: ") + course + QStringLiteral(" °");
 }
 
-void GpsPoller::TimeStep(const QString& timeText)
+bool GpsPoller::TimeStep(const QString& timeText)
 {
     const std::optional<UtcTime> utc = DecodeUtcTime(timeText);
     if (!utc)
-        return;
+        return true;
+    bool clockSet = true;
     if (d_.settings.GPSZeit)
-        CorrectClock(utc->gpsSeconds, utc->minutes);
+        clockSet = CorrectClock(utc->gpsSeconds, utc->minutes);
     d_.view.setStatusPanel(2, utc->text());
+    return clockSet;
 }
 
-void GpsPoller::CorrectClock(const QString& gpsSeconds, const QString& gpsMinutes)
+bool GpsPoller::CorrectClock(const QString& gpsSeconds, const QString& gpsMinutes)
 {
     // Only the minutes and seconds come from the receiver, the hour stays the local one. That
     // holds only where local time differs from UTC by whole hours.
     constexpr int SecondsPerHour = 3600;
     if (d_.clock.utcOffsetSeconds() % SecondsPerHour != 0)
-        return;
+        return true;
 
     const QTime local = d_.clock.now().time();
     const auto s = static_cast<float>(LeadingNumber(local.toString(QStringLiteral("ss"))));
@@ -164,16 +179,19 @@ void GpsPoller::CorrectClock(const QString& gpsSeconds, const QString& gpsMinute
         diff = LeadingNumber(CommaToPoint(gpsSeconds)) - s;
     const int64_t h = RoundHalfEven(LeadingNumber(local.toString(QStringLiteral("hh"))));
     if (std::abs(diff) < MinClockError || h <= 0)
-        return;
+        return true;
     const auto n = static_cast<float>(LeadingNumber(CommaToPoint(GeneralNumber(s))) + diff + ClockLead);
     if (n < 0 || n >= 60)
-        return;
+        return true;
     const auto minute = static_cast<int>(RoundHalfEven(LeadingNumber(gpsMinutes)));
     const auto second = static_cast<int>(LeadingNumber(FormatNumber(n, u"00")));
     if (minute < 0 || minute > 59)
-        return;
-    d_.clock.setLocalTimeOfDay(static_cast<int>(h), minute, second);
+        return true;
+    // Without the right to set the clock the step is skipped; the caller says so once.
+    if (!d_.clock.setLocalTimeOfDay(static_cast<int>(h), minute, second))
+        return false;
     d_.view.processEvents();
+    return true;
 }
 
 void GpsPoller::PositionStep(const NmeaFix& fix)

@@ -18,6 +18,13 @@ struct RuntimeValues;
 struct NmeaFix;
 class NmeaFields;
 
+// What a poll found that the window presents beyond the texts the poll wrote.
+struct GpsPollReport {
+    // GPS time was due to correct the clock and the clock could not be set; reported once
+    // after each switch-on of reception.
+    bool clockNotSet = false;
+};
+
 struct GpsPollerDeps {
     GpsCapture& capture;
     SerialPort& port;
@@ -45,7 +52,7 @@ public:
     explicit GpsPoller(const GpsPollerDeps& deps) : d_(deps) {}
 
     // The caller has locked the inputs; the cycle ends with UnlockInputs.
-    void PollGps(int16_t portNumber, const QString& settingsText);
+    GpsPollReport PollGps(int16_t portNumber, const QString& settingsText);
 
     int16_t failCount() const { return failCount_; }
 
@@ -53,12 +60,16 @@ private:
     void PollFailed(const QString& message);
     // Returns the speed line: "" keeps lbKurs, " " empties it.
     QString MotionLine(const NmeaFields& rmc) const;
-    void TimeStep(const QString& timeText);
-    void CorrectClock(const QString& gpsSeconds, const QString& gpsMinutes);
+    // False when the clock was due a correction and could not be set.
+    bool TimeStep(const QString& timeText);
+    // False when the clock was due a correction and could not be set.
+    bool CorrectClock(const QString& gpsSeconds, const QString& gpsMinutes);
     void PositionStep(const NmeaFix& fix);
 
     GpsPollerDeps d_;
     int16_t failCount_ = 0; // GpsFailCount
+    uint32_t receptionStartsSeen_ = 0;
+    bool clockNotSetReported_ = false;
 };
 
 } // namespace pw

@@ -16,9 +16,9 @@ namespace pw {
 
 namespace {
 const QString Crlf = QStringLiteral("\r\n");
-// The underline of the heading: 21 times Z with dot above.
+// The rule under the heading: 21 overlines (byte 0xAF of the Western European code page).
 constexpr int UnderlineLength = 21;
-constexpr char16_t UnderlineChar = u'\u017B';
+constexpr char16_t UnderlineChar = u'\u00AF';
 } // namespace
 
 QString HeightReportText(const AltitudeHistogram& histogram, const QString& myLoc,

@@ -18,7 +18,14 @@ std::optional<UtcTime> DecodeUtcTime(const QString& timeText)
     QLocale::c().toDouble(timeText.trimmed(), &numeric);
     if (timeText.isEmpty() || !numeric)
         return std::nullopt;
-    const qsizetype point = timeText.indexOf(QLatin1Char('.'));
+    // Some receivers send whole seconds without a point (Garmin 25LP: 120326); their time
+    // ends where the point would stand.
+    qsizetype point = timeText.indexOf(QLatin1Char('.'));
+    if (point < 0) {
+        if (!std::all_of(timeText.begin(), timeText.end(), [](QChar c) { return c.isDigit(); }))
+            return std::nullopt;
+        point = timeText.size();
+    }
     if (point < MinDigitsBeforePoint)
         return std::nullopt;
 

@@ -5,16 +5,17 @@
 
 namespace pw {
 
-// hhmmss.ss as the receiver sends it (UTC).
+// hhmmss.ss or hhmmss as the receiver sends it (UTC).
 struct UtcTime {
     QString hours;      // everything before the four digits of minutes and seconds
     QString minutes;    // two digits, as received
     QString seconds;    // the seconds rounded, "00"
-    QString gpsSeconds; // the seconds with their point and fraction, as received ("19.00")
+    QString gpsSeconds; // the seconds with their point and fraction, as received ("19.00", "19")
     QString text() const { return hours + QLatin1Char(':') + minutes + QLatin1Char(':') + seconds; }
 };
 
-// nullopt when the text is empty, not a number, or has no point with four digits before it.
+// nullopt when the text is empty, not a number, or has fewer than four digits before its point
+// (or its end, without a point).
 std::optional<UtcTime> DecodeUtcTime(const QString& timeText);
 
 // ddmm.mmmm (latitude) or dddmm.mmmm (longitude), without its hemisphere.

@@ -145,6 +145,8 @@ SerialError QtSerialPort::open()
     const QString path = DevicePath(number_, store_);
     if (path.isEmpty())
         return InvalidPort();
+    lostReason_.clear();
+    openPath_ = path;
     port_.setPortName(path);
     if (!port_.open(QIODevice::ReadWrite)) {
         const SerialError e = errorOf(port_.error(), path);
@@ -209,8 +211,10 @@ void QtSerialPort::dropIfGone()
     // adapter reports a resource error; a pseudo-terminal whose other side closed fails
     // every read at once.
     const QSerialPort::SerialPortError e = port_.error();
-    if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError)
+    if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError) {
+        lostReason_ = openPath_ + QStringLiteral(" nicht mehr vorhanden (Empfänger abgezogen?)");
         port_.close();
+    }
     port_.clearError();
 }
 
@@ -229,15 +233,19 @@ SerialError QtSerialPort::errorOf(QSerialPort::SerialPortError error, const QStr
     case QSerialPort::NoError:
         return {};
     case QSerialPort::DeviceNotFoundError:
-        return InvalidPort();
+        // Each text names the device and what the user can do about it: the poll shows it.
+        return Error(serial_errors::InvalidPortNumber,
+                     path + QStringLiteral(" nicht vorhanden (Empfänger angeschlossen?)"));
     case QSerialPort::OpenError:
         return AlreadyOpen();
     case QSerialPort::PermissionError: {
         // Busy (locked or opened exclusively by another program) when we could use it otherwise.
         const QFileInfo device(path);
         if (device.isReadable() && device.isWritable())
-            return AlreadyOpen();
-        return Error(PermissionDenied, QStringLiteral("Zugriff verweigert: ") + path);
+            return Error(serial_errors::PortAlreadyOpen,
+                         path + QStringLiteral(" wird von einem anderen Programm verwendet"));
+        return Error(PermissionDenied, QStringLiteral("Kein Zugriff auf ") + path
+                                           + QStringLiteral(" (Benutzer in die Gruppe dialout aufnehmen)"));
     }
     case QSerialPort::NotOpenError:
         return Error(serial_errors::DeviceNotOpen, QStringLiteral("Die Schnittstelle ist nicht geöffnet"));

@@ -34,6 +34,7 @@ public:
     QByteArray readAll() override;
     void waitForData(int ms) override;
     QString deviceDescription(int number) const override;
+    QString lostReason() const override { return lostReason_; }
 
 private:
     struct LineSettings {
@@ -50,6 +51,8 @@ private:
     QSerialPort port_;
     int number_ = 1;
     LineSettings line_;
+    QString openPath_;   // the device of the last open, as the user named it
+    QString lostReason_;
 };
 
 } // namespace pw

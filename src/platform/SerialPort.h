@@ -37,6 +37,9 @@ public:
     virtual void waitForData(int ms) = 0;
     // Human-readable name of the device behind a port number (path and description), or "".
     virtual QString deviceDescription(int number) const = 0;
+    // Why the port closed by itself while it was open (its device went away), naming the
+    // device; "" when it did not. The next open clears it.
+    virtual QString lostReason() const { return {}; }
 };
 
 } // namespace pw

@@ -23,6 +23,8 @@ struct RuntimeValues {
     int16_t ComPortNumber = 0;  // from the digits after "Com"
     int16_t BusyComPort = 0;    // last port the port probe found in use; never reset
     bool GpsDataSeen = false;   // a usable GPS sentence arrived since reception went on
+    uint32_t ReceptionStarts = 0; // times the options switched GPS reception on; a poll that
+                                  // sees a new count starts afresh
 };
 
 } // namespace pw

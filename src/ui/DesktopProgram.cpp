@@ -4,6 +4,7 @@
 #include "platform/QSettingsStore.h"
 #include "platform/QtMessageService.h"
 #include "ui/FrmMain.h"
+#include "ui/QtGermanTexts.h"
 #include "ui/Startup.h"
 #include "ui/SvgIconEngine.h"
 #include "ui/UiResources.h"
@@ -13,10 +14,16 @@
 
 namespace pw {
 
-int RunDesktopProgram()
+void SetUpDesktopApplication()
 {
     RegisterUiResources();
+    InstallQtGermanTexts(*QCoreApplication::instance());
     QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icons/peilwerk.svg")));
+}
+
+int RunDesktopProgram()
+{
+    SetUpDesktopApplication();
 
     ProgramState state;
     QSettingsStore store;

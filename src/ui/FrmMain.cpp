@@ -275,6 +275,19 @@ void FrmMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && shownOnce_)
         Resize();
+    else if (event->type() == QEvent::ActivationChange && shownOnce_ && !isMinimized() &&
+             !isMaximized())
+        holdOuterHeight();  // the frame may have become known without moving the window
+}
+
+void FrmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager's frame becomes known only after the window is shown, when it has
+    // decorated the window and moved it into the frame; the outer height follows at once.
+    // Holding it is no change once it is right.
+    if (shownOnce_ && !isMinimized() && !isMaximized())
+        holdOuterHeight();
 }
 
 void FrmMain::showEvent(QShowEvent* event)
@@ -308,7 +321,13 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 // --- the named elements -------------------------------------------------------------------
 
 QString FrmMain::text(Field field) const { return edit(field)->text(); }
-void FrmMain::setText(Field field, const QString& value) { edit(field)->setText(value); }
+void FrmMain::setText(Field field, const QString& value)
+{
+    // A text the program writes shows from its first character, as a text box shows it after
+    // it was set: the caret goes to the start, so a long coordinate keeps its sign in view.
+    edit(field)->setText(value);
+    edit(field)->setCursorPosition(0);
+}
 
 void FrmMain::focus(Field field)
 {

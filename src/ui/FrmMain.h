@@ -144,13 +144,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
     // FrmMainLayout.cpp
     void createControls();
-    QRect twipsRect(int left, int top, int width, int height) const;
+    QRect twipsRect(int left, int top, int width, int height) const;  // client area -> central widget
     // FrmMainCommands.cpp
     void createActions();
     void createMenus();

@@ -10,6 +10,7 @@
 #include "ui/FrmMain.h"
 
 #include <QAction>
+#include <QLabel>
 
 namespace pw {
 
@@ -39,9 +40,21 @@ bool FrmMainGps::LockedPoll()
         return false;
     polling_ = true;
     window_.LockInputs();
-    poller_.PollGps(window_.values().ComPortNumber, window_.settings().ComSettings);
+    const GpsPollReport report =
+        poller_.PollGps(window_.values().ComPortNumber, window_.settings().ComSettings);
     polling_ = false;
+    if (report.clockNotSet)
+        ShowClockNotSet();
     return true;
+}
+
+void FrmMainGps::ShowClockNotSet()
+{
+    // The GPS line is narrow: the right that is missing and the time service in it, the whole
+    // story in its tool tip and in the manual.
+    window_.setInfoText(ClockNotSetNote);
+    if (auto* info = window_.findChild<QLabel*>(QStringLiteral("lbInfo")))
+        info->setToolTip(ClockNotSetHint);
 }
 
 void FrmMainGps::TimerTick()

@@ -17,6 +17,23 @@ namespace pw {
 
 class FrmMain;
 
+// lbInfo's note when GPS time could not set the clock, and the tool tip that explains it.
+#ifdef Q_OS_WIN
+inline const QString ClockNotSetNote =
+    QStringLiteral("Uhr nicht gestellt: Recht „Systemzeit ändern“ fehlt");
+inline const QString ClockNotSetHint = QStringLiteral(
+    "GPS-Zeit konnte die Uhr nicht stellen: dazu braucht Peilwerk das Recht „Systemzeit "
+    "ändern“. Ein laufender Zeitdienst (Windows-Zeitdienst) würde sie ohnehin "
+    "zurückstellen.");
+#else
+inline const QString ClockNotSetNote =
+    QStringLiteral("Uhr nicht gestellt: CAP_SYS_TIME fehlt; Zeitdienst stellt zurück");
+inline const QString ClockNotSetHint = QStringLiteral(
+    "GPS-Zeit konnte die Uhr nicht stellen: dazu braucht Peilwerk die Berechtigung "
+    "CAP_SYS_TIME. Ein laufender Zeitdienst (systemd-timesyncd, chrony) würde sie ohnehin "
+    "zurückstellen; besser lässt man ihn den Empfänger nutzen (siehe Anleitung).");
+#endif
+
 class FrmMainGps final : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +58,8 @@ public:
     void ToggleProtokoll();
     void ShowAltitude();
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // Once per switch-on of reception: the clock could not be set from GPS time.
+    void ShowClockNotSet();
 
     bool polling() const { return polling_; }
     SerialPort& port() { return *services_.port; } // MSComm1, shared with the port probe

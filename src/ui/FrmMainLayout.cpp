@@ -4,6 +4,7 @@
 #include "ui/EarthRadiusList.h"
 #include "ui/StatusPanels.h"
 #include "ui/Twips.h"
+#include "ui/TypedComboBox.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -19,8 +20,9 @@ namespace {
 // The window's client area, tool bar and status bar included, in twips.
 constexpr int ClientWidth = 5892;
 constexpr int ClientHeight = 4200;
-// The tool bar fills the client area down to the rule at 420; the controls' tops below are
-// client coordinates, so the central widget starts at this offset.
+// The tool bar fills the client area down to the rule at 420. The controls' tops below are
+// measured from the top of the client area, where the tool bar begins; the central widget
+// starts under the tool bar, so they are placed that much higher in it.
 constexpr int ToolBarHeight = 420;
 constexpr int StatusBarHeight = 285;
 constexpr int LocatorMaxLength = 10;
@@ -73,7 +75,7 @@ QLabel* makeInfoLine(QWidget* parent, const QString& name)
 
 QRect FrmMain::twipsRect(int left, int top, int width, int height) const
 {
-    return TwipsRect(*this, left, top, width, height);
+    return TwipsRect(*this, left, top, width, height).translated(0, -twipsToPixelsY(ToolBarHeight));
 }
 
 void FrmMain::createControls()
@@ -114,6 +116,8 @@ void FrmMain::createControls()
         auto* box = new QLineEdit(client);
         box->setObjectName(QString::fromLatin1(e.name));
         box->setToolTip(e.tip);
+        // Not every field has a heading of its own that a screen reader could take.
+        box->setAccessibleName(e.tip.trimmed());
         box->setGeometry(twipsRect(e.left, e.top, FieldWidth, FieldHeight));
         box->setTextMargins(1, 0, 1, 0);
         if (e.maxLength > 0)
@@ -124,9 +128,8 @@ void FrmMain::createControls()
     combo1_ = new QComboBox(client);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setToolTip(QStringLiteral(" Erdradius als Berechnungsgrundlage "));
-    combo1_->setEditable(true);
-    // The list is filled in text order by the program; typed text never becomes an entry.
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    // The list is filled in text order by the program; the distance reads what was typed.
+    KeepTypedText(*combo1_, QStringLiteral("Erdradius (km)"));
     combo1_->setGeometry(twipsRect(Col1, ResultTop, 1485, 315));
 
     lblEntfernung_ = makeResult(client, QStringLiteral("lblEntfernung"),

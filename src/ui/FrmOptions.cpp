@@ -9,6 +9,7 @@
 #include "settings/Settings.h"
 #include "ui/FixedDialog.h"
 #include "ui/Twips.h"
+#include "ui/TypedComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,13 +69,34 @@ QRect FrmOptions::twipsRect(int left, int top, int width, int height) const
 namespace {
 
 // A caption that the system font makes wider than its place may use the free room to the
-// right inside its frame, so that no letter is cut off.
+// right inside its frame, up to the next control, so that no letter is cut off.
 void fitWidth(QWidget* w)
 {
-    const int room = w->parentWidget()->width() - w->x() - 2;
+    int room = w->parentWidget()->width() - w->x() - 2;
+    for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != w && other->x() > w->x() && other->geometry().bottom() >= w->y() &&
+            other->y() <= w->geometry().bottom())
+            room = std::min(room, other->x() - w->x());
     const int wanted = std::min(w->sizeHint().width(), room);
     if (wanted > w->width())
         w->resize(wanted, w->height());
+}
+
+// Tab into a group of option buttons lands on the selected one, as on every desktop: only
+// that one is a tab stop (the first while none is selected); the arrow keys move within.
+void TabStopOnSelected(const QList<QRadioButton*>& group)
+{
+    auto update = [group] {
+        const bool any = std::any_of(group.begin(), group.end(),
+                                     [](const QRadioButton* o) { return o->isChecked(); });
+        for (QRadioButton* o : group) {
+            const bool stop = any ? o->isChecked() : o == group.front();
+            o->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton* o : group)
+        QObject::connect(o, &QRadioButton::toggled, o, update);
+    update();
 }
 
 } // namespace
@@ -84,6 +106,9 @@ void FrmOptions::createControls()
     setFixedSize(twipsRect(0, 0, ClientWidth, ClientHeight).size());
     QFont bold = font();
     bold.setBold(true);
+    // Set explicitly: a font without its weight set would take the frame's bold caption.
+    QFont plain = font();
+    plain.setBold(false);
 
     auto label = [this](QWidget* parent, const char* name, const QString& text, QRect rect,
                         Qt::Alignment align) {
@@ -93,11 +118,10 @@ void FrmOptions::createControls()
         l->setAlignment(align | Qt::AlignVCenter);
         return l;
     };
-    auto combo = [this](const char* name, const QString& tip, QRect rect) {
+    auto combo = [this](const char* name, const QString& spoken, const QString& tip, QRect rect) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);  // typed text is taken as it is, not listed
+        KeepTypedText(*c, spoken);  // typed text is taken as it is, not completed or listed
         c->setToolTip(tip);
         c->setGeometry(rect);
         return c;
@@ -109,16 +133,15 @@ void FrmOptions::createControls()
         g->setFont(bold);
         return g;
     };
-    auto option = [this](QWidget* parent, const char* name, int index, const QString& text,
-                         const QString& tip, QRect rect) {
+    auto option = [&plain](QWidget* parent, const char* name, int index, const QString& text,
+                           const QString& tip, QRect rect) {
         auto* o = new QRadioButton(text, parent);
         o->setObjectName(QString::fromLatin1(name));
         if (index >= 0)
             o->setProperty("index", index);
         o->setToolTip(tip);
-        o->setFont(font());
+        o->setFont(plain);
         o->setGeometry(rect);
-        fitWidth(o);
         return o;
     };
 
@@ -131,14 +154,20 @@ void FrmOptions::createControls()
         label1->setGeometry(0, label1->y(), width(), label1->height());
     auto* label4 = label(this, "Label4", QStringLiteral("all&e"), twipsRect(1020, 480, 435, 255),
                          Qt::AlignRight);
-    combo3_ = combo("Combo3", QStringLiteral(" GPS-Dateninterval "), twipsRect(1680, 420, 972, 288));
+    combo3_ = combo("Combo3", QStringLiteral("GPS-Dateninterval (Sekunden)"),
+                    QStringLiteral(" GPS-Dateninterval "), twipsRect(1680, 420, 972, 288));
     label(this, "Label5", QStringLiteral("Sekunden"), twipsRect(2760, 480, 915, 255), Qt::AlignLeft);
     auto* label2 = label(this, "Label2", QStringLiteral("&Schnittstelle:"),
                          twipsRect(480, 1020, 1035, 255), Qt::AlignRight);
-    combo1_ = combo("Combo1", QStringLiteral(" Com1...Com29 "), twipsRect(1680, 960, 972, 288));
-    auto* label3 = label(this, "Label3", QStringLiteral("&Baudrate:"),
-                         twipsRect(2640, 1020, 855, 255), Qt::AlignRight);
-    combo2_ = combo("Combo2", QStringLiteral(" Bit pro Sekunde "), twipsRect(3540, 960, 915, 315));
+    combo1_ = combo("Combo1", QStringLiteral("Schnittstelle"), QStringLiteral(" Com1...Com29 "),
+                    twipsRect(1680, 960, 972, 288));
+    // Label3 begins inside Combo1 (2640 < 1680 + 972); its text is right-aligned, so it starts
+    // where the box ends and the two do not overlap.
+    QRect label3Rect = twipsRect(2640, 1020, 855, 255);
+    label3Rect.setLeft(std::max(label3Rect.left(), combo1_->geometry().right() + 1));
+    auto* label3 = label(this, "Label3", QStringLiteral("&Baudrate:"), label3Rect, Qt::AlignRight);
+    combo2_ = combo("Combo2", QStringLiteral("Baudrate"), QStringLiteral(" Bit pro Sekunde "),
+                    twipsRect(3540, 960, 915, 315));
     label4->setBuddy(combo3_);
     label2->setBuddy(combo1_);
     label3->setBuddy(combo2_);
@@ -152,7 +181,8 @@ void FrmOptions::createControls()
     for (const auto& r : rules) {
         auto* line = new QFrame(this);
         line->setObjectName(QString::fromLatin1(r.name));
-        QRect rect = twipsRect(0, r.y, 4680, 15);
+        // The rule runs to 4680, past the 4656 wide client area: it ends at the dialog's edge.
+        QRect rect = twipsRect(0, r.y, 4680, 15) & QRect(0, 0, width(), height());
         rect.setHeight(1);
         line->setGeometry(rect);
         line->setAutoFillBackground(true);
@@ -169,9 +199,8 @@ void FrmOptions::createControls()
     check1_ = new QCheckBox(QStringLiteral("GPS-&Zeit"), frame1);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setToolTip(QStringLiteral(" GPS-Zeit (Min/Sek) übernehmen "));
-    check1_->setFont(font());
+    check1_->setFont(plain);
     check1_->setGeometry(twipsRect(240, 1380, 975, 315));
-    fitWidth(check1_);
 
     auto* frame2 = frame("Frame2", QStringLiteral("Graddarstellung"), twipsRect(1680, 1560, 2775, 615));
     option3_ = option(frame2, "Option3", -1, QStringLiteral("&Grd/Min/Sek"),
@@ -207,6 +236,13 @@ void FrmOptions::createControls()
     command1_->setGeometry(twipsRect(3120, 3540, 1335, 495));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &FrmOptions::Apply);
+
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             option1_[0], option1_[1], check1_, option3_, option4_, option2_[0], option2_[1]})
+        fitWidth(b);
+    TabStopOnSelected({option1_[0], option1_[1]});
+    TabStopOnSelected({option3_, option4_});
+    TabStopOnSelected({option2_[0], option2_[1]});
 
     // The focus order; the dialog opens on "&Abbrechen".
     const QList<QWidget*> order{command2_,   command1_,   combo3_, combo1_,     combo2_,
@@ -340,6 +376,8 @@ void FrmOptions::Apply()
     s.MyHomeLoc = text1_->text().toUpper();
 
     if (option1_[0]->isChecked()) {
+        if (s.GPSStatus != GpsOn) // a switch-on: the next poll starts afresh
+            ++ctx_.values.ReceptionStarts;
         s.GPSStatus = GpsOn;
         view.setTimerEnabled(true);
     } else {

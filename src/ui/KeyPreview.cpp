@@ -18,12 +18,20 @@ KeyPreview::~KeyPreview()
         qApp->removeEventFilter(this);
 }
 
-bool KeyPreview::isFirstDelivery(QObject* watched) const
+bool KeyPreview::isFirstDelivery(QObject* watched, const QKeyEvent& key)
 {
-    // A key that the control ignores travels on to its parents, and an application filter sees
-    // each of those deliveries: only the first one, to the focus widget, counts.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != &window_)
+        return false;
+    // A key that the control ignores travels on to its parents as the same event, and an
+    // application filter sees each of those deliveries: only the first one counts. The focus
+    // cannot tell them apart, since a message box that the first delivery opened has taken it
+    // away (and the window has not got it back yet) when the key reaches the window.
+    const bool onItsWay = &key == last_.event && key.type() == last_.type &&
+                          key.key() == last_.key && key.timestamp() == last_.timestamp &&
+                          last_.receiver && widget->isAncestorOf(last_.receiver);
+    last_ = {&key, key.type(), key.key(), key.timestamp(), widget};
+    if (onItsWay)
         return false;
     QWidget* focus = QApplication::focusWidget();
     return focus ? widget == focus : widget == &window_;
@@ -32,10 +40,12 @@ bool KeyPreview::isFirstDelivery(QObject* watched) const
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !isFirstDelivery(watched))
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!isFirstDelivery(watched, *key))
         return false;
 
-    const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     if (type == QEvent::KeyRelease) {
         if (!key->isAutoRepeat() && handlers_.keyUp)

@@ -1,6 +1,7 @@
 #include "ui/StatusPanels.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -43,7 +44,12 @@ StatusPanels::StatusPanels(QStatusBar& bar, const std::array<int, 5>& widths) : 
         labels_[static_cast<size_t>(i)] = label;
     }
     layout->addStretch(1);
-    bar.addWidget(row, 1);
+    // The row covers the whole bar: the bar's own item layout keeps a strip above its items,
+    // which the bar's height in twips has no room for, so the panels' text would be cut.
+    bar_ = &bar;
+    row_ = row;
+    bar.installEventFilter(this);
+    row->setGeometry(bar.rect());
     label(InsertPanel)->setText(QStringLiteral("EINFG"));
     setInsertMode(true);
 
@@ -52,6 +58,13 @@ StatusPanels::StatusPanels(QStatusBar& bar, const std::array<int, 5>& widths) : 
     connect(clock_, &QTimer::timeout, this, &StatusPanels::refreshClock);
     clock_->start();
     refreshClock();
+}
+
+bool StatusPanels::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == bar_ && event->type() == QEvent::Resize)
+        row_->setGeometry(bar_->rect());
+    return false;
 }
 
 QLabel* StatusPanels::label(int panel) const

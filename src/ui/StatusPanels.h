@@ -8,6 +8,7 @@
 class QLabel;
 class QStatusBar;
 class QTimer;
+class QWidget;
 
 namespace pw {
 
@@ -35,9 +36,14 @@ public:
     // Panel 5 shows the time of day (Load switches it on).
     void showTime();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refreshClock();
 
+    QStatusBar* bar_ = nullptr;
+    QWidget* row_ = nullptr;
     std::array<QLabel*, PanelCount> labels_{};
     QTimer* clock_ = nullptr;
     bool insert_ = true;

@@ -353,91 +353,123 @@ TEST_F(CalculateTest, CoincidentPointsShowZeroAndKeepTheBearing)
     EXPECT_EQ(calc.memory().lastFremdLg, u"13,375"_s);
 }
 
-// A station on the equator counts as not yet known: its texts are read again every time.
-TEST_F(CalculateTest, StationOnTheEquatorIsReadAgainEachTime)
+// 2026-12-18: a station on the equator or the prime meridian counted as not yet known, so its
+// texts were read again every time and a decoded locator on 0 degrees was thrown away.
+TEST_F(CalculateTest, PositionsOnZeroDegreesAreKnownLikeAnyOther)
 {
     Enter({{}, u"10"_s, u"0"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
     ASSERT_TRUE(messages.shown.isEmpty());
     Run();
-    // Nothing changed, yet the own station is parsed again and its locator rewritten.
-    EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
-    EXPECT_EQ(Text(Field::MyLoc), u"JJ50AA"_s);
+    EXPECT_TRUE(view.writes.isEmpty()) << view.writes.size() << " fields written";
+
+    // A 10-character locator whose south-west corner lies on Greenwich: its position is taken.
+    Enter({u"JO62QM"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
+    Run();
+    view.set(Field::MyLoc, u"JO01AA00"_s);
+    Run();
     EXPECT_TRUE(messages.shown.isEmpty());
-}
-
-// A Maidenhead text the decoder rejects does not end the calculation: the own fields get the
-// decoded values as they stand (nothing decoded yet: 0 and 0), and the distance step reads the
-// own coordinates again from the texts typed.
-TEST_F(CalculateTest, RejectedOwnLocatorFallsBackToTheTypedCoordinates)
-{
-    Enter({u"JS62QM"_s, u"13,4"_s, u"52,5"_s},
-          {u"JN58TD"_s, {}, {}});
-    Run();
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt, u"JS62QM"_s);
-    EXPECT_EQ(messages.shown[0].title, u" Falscher Locator !"_s);
+    EXPECT_EQ(Text(Field::MyLoc), u"JO01AA00"_s);
     EXPECT_EQ(Text(Field::MyLg), u"0"_s);
-    EXPECT_EQ(Text(Field::MyBr), u"0"_s);
-    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM"_s);
-    EXPECT_DOUBLE_EQ(calc.memory().myLon, 13.4);
-    EXPECT_DOUBLE_EQ(calc.memory().myLat, 52.5);
-    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5, 13.4, 48.1458333333333, 11.625),
-                0.006);
+    EXPECT_EQ(Text(Field::MyBr), u"51"_s);
+    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(51, 0, 48.1458333333333, 11.625), 0.006);
 }
 
-// The same for the remote station: it never takes over the own station's position.
-TEST_F(CalculateTest, RejectedRemoteLocatorFallsBackToTheTypedCoordinates)
+// 2026-12-18: after the message about a rejected locator the calculation went on with 0/0 or
+// with the texts typed, overwrote fields and showed a distance to somewhere else.
+TEST_F(CalculateTest, RejectedLocatorEndsTheCalculationAndLeavesTheFieldsAsTyped)
 {
-    Enter({u"JO62QM"_s, {}, {}}, {u"JS62QM"_s, u"11,6"_s, u"48,1"_s});
-    Run();
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].title, u" Falscher Locator !"_s);
-    EXPECT_EQ(Text(Field::FremdLg), u"0"_s);
-    EXPECT_EQ(Text(Field::FremdLoc), u"JN58TC"_s);
-    EXPECT_DOUBLE_EQ(calc.memory().remoteLon, 11.6);
-    EXPECT_DOUBLE_EQ(calc.memory().remoteLat, 48.1);
-    EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5208333333333, 13.375, 48.1, 11.6),
-                0.006);
+    struct Case {
+        Station own, remote;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{u"JS62QM"_s, u"13,4"_s, u"52,5"_s}, {u"JN58TD"_s, {}, {}}, "JS62QM"},
+        {{u"JO62QM"_s, {}, {}}, {u"JS62QM"_s, {}, {}}, "JS62QM"},
+        // Lower case, and own coordinates that resolving the own station would replace.
+        {{{}, u"13,4"_s, u"52,5"_s}, {u"js62qm"_s, {}, {}}, "JS62QM"},
+        {{u"JO62QM"_s, {}, {}}, {u"JO62QM0Z"_s, u"11,6"_s, u"48,1"_s}, "JO62QM0Z"},
+        {{u"JO62QM"_s, {}, {}}, {u"EK12I"_s, {}, {}}, "EK12I"},
+        {{u"JO62QM"_s, {}, {}}, {u"JO62"_s, {}, {}}, "JO62"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        // An earlier calculation whose record and result must survive.
+        Enter({u"JO40AA"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
+        Run();
+        const CalcMemory before = calc.memory();
+        view.bearing = u"old"_s;
+        view.distance = u"old"_s;
+        view.focused.reset();
+
+        Enter(c.own, c.remote);
+        const QMap<Field, QString> typed = view.fields;
+        Run();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].prompt, QString::fromUtf8(c.shown));
+        EXPECT_EQ(view.fields, typed);
+        EXPECT_EQ(view.distance, u"old"_s);
+        EXPECT_EQ(view.bearing, u"old"_s);
+        EXPECT_FALSE(view.focused.has_value());
+        ExpectSameMemory(before);
+        EXPECT_EQ(before.myKnown, calc.memory().myKnown);
+        EXPECT_EQ(before.remoteKnown, calc.memory().remoteKnown);
+    }
 }
 
 TEST_F(CalculateTest, CoordinateRejectionChangesNothingRecorded)
 {
-    Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"0"_s});
-    Run();
+    // The own coordinates are taken first; the distance step then reads the remote texts, whose
+    // rejection must leave neither the new own values nor the own locator written before it.
+    Enter({u"JO40AA"_s, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"95"_s});
     const CalcMemory before = calc.memory();
-    ASSERT_EQ(before.remoteLat, 0);
-
-    // The own coordinates are taken first, then the remote latitude of 0 makes the distance step
-    // read the remote texts again, and that rejection must not leave the new own values behind.
-    view.set(Field::MyLg, u"13,5"_s);
-    view.set(Field::FremdBr, u"95"_s);
     Run();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, u"95 ( max ±89,9999999°\" ) "_s);
     EXPECT_EQ(messages.beeps, 0);
     ExpectSameMemory(before);
-    // Fields written before the rejection keep their new texts.
-    EXPECT_EQ(Text(Field::MyLoc), u"JO62SM"_s);
+    EXPECT_FALSE(calc.memory().myKnown);
+    EXPECT_EQ(Text(Field::MyLoc), u"JO40AA"_s);
 
+    view.set(Field::FremdBr, u"48,1"_s);
+    Run();
+    ASSERT_TRUE(messages.shown.isEmpty());
+    const CalcMemory good = calc.memory();
     view.set(Field::MyLg, u"200"_s);
     Run();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, u"200 ( max ±179,9999999°\" ) "_s);
-    ExpectSameMemory(before);
+    ExpectSameMemory(good);
 }
 
-TEST_F(CalculateTest, OverflowTakesTheFailurePath)
+// 2026-12-18: 1e308 left the old result with no word, 1e305 wrote 300 digits, -6371 a negative
+// distance.
+TEST_F(CalculateTest, UnusableRadiusShowsNoResultAndSaysSoInTheInfoLine)
 {
-    Enter({u"JO62QM"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
-    view.radius = u"1e308"_s;
-    view.distance = u"old"_s;
+    for (const QString& radius : {u"1e308"_s, u"1e305"_s, u"-6371"_s, u""_s}) {
+        SCOPED_TRACE(radius.toStdString());
+        Enter({u"JO62QM"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
+        view.radius = radius;
+        view.distance = u"old"_s;
+        view.bearing = u"old"_s;
+        Run();
+        EXPECT_EQ(messages.beeps, 1);
+        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_EQ(view.distance, QString());
+        EXPECT_EQ(view.bearing, QString());
+        EXPECT_EQ(view.info, RadiusOverflowNote);
+        EXPECT_EQ(calc.memory().lastMyLoc, u"JO62QM"_s);
+        EXPECT_EQ(calc.memory().lastFremdLg, u"11,625"_s);
+    }
+    // A usable radius gives the result again and takes the note back; a note of the receiver
+    // stays.
+    view.radius = u"6371,00079"_s;
     Run();
-    EXPECT_EQ(messages.beeps, 1);
-    EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(view.distance, u"old"_s);
-    EXPECT_EQ(calc.memory().lastMyLoc, u"JO62QM"_s);
-    EXPECT_EQ(calc.memory().lastFremdLg, u"11,625"_s);
+    EXPECT_FALSE(view.distance.isEmpty());
+    EXPECT_EQ(view.info, QString());
+    view.info = u"GPS - Antennenhöhe: 545,4 m ü. NN (8)"_s;
+    Run();
+    EXPECT_EQ(view.info, u"GPS - Antennenhöhe: 545,4 m ü. NN (8)"_s);
 }
 
 struct LogCase {
@@ -469,26 +501,25 @@ TEST_F(CalculateTest, LogPointsSeeTheNewOwnLocator)
     const Station remote{{}, u"11,6"_s, u"48,1"_s};
     Enter({{}, u"13,4"_s, u"52,5"_s}, remote);
     Run();
-    // First run, own locator text "" as recorded (""): no log point.
-    EXPECT_EQ(logCalls, 0);
+    EXPECT_EQ(logCalls, 1);
+    EXPECT_EQ(loggedLocator, u"JO62QM"_s);
 
-    // New own coordinates with the own locator text unchanged: still none.
+    // New own coordinates with the own locator text of the previous run, as every GPS poll
+    // writes them: the log point is reached with the locator just derived, and the log's own
+    // rule decides (2026-12-18: reached only when the own locator text had been edited).
     view.set(Field::MyLg, u"13,5"_s);
     Run();
-    EXPECT_EQ(logCalls, 0);
-
-    // New own coordinates and a cleared own locator, as a GPS fix writes them: one entry with the
-    // locator just derived.
+    EXPECT_EQ(logCalls, 2);
+    EXPECT_EQ(loggedLocator, u"JO62SM"_s);
     view.set(Field::MyLg, u"14,5"_s);
-    view.set(Field::MyLoc, QString());
     Run();
-    EXPECT_EQ(logCalls, 1);
+    EXPECT_EQ(logCalls, 3);
     EXPECT_EQ(loggedLocator, u"JO72GM"_s);
 
     // Own locator edited with all four coordinates present.
     view.set(Field::MyLoc, u"JO62QM"_s);
     Run();
-    EXPECT_EQ(logCalls, 2);
+    EXPECT_EQ(logCalls, 4);
     EXPECT_EQ(loggedLocator, u"JO62QM"_s);
 }
 

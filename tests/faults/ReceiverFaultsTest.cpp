@@ -4,6 +4,7 @@
 // the last good poll is never overwritten by a bad one, no port is left open, and the first
 // good poll afterwards takes the position again.
 #include "Printers.h"
+#include "PtyPollRig.h"
 #include "Receiver.h"
 #include "calculation/Calculator.h"
 #include "geodesy/LocatorCodec.h"
@@ -41,7 +42,7 @@ QByteArray Capture()
     return f.readAll();
 }
 
-class ReceiverFaults : public ::testing::Test {
+class ReceiverFaults : public ::testing::Test, protected PtyPollRig<SystemClock> {
 protected:
     void SetUp() override
     {
@@ -89,17 +90,6 @@ protected:
     }
 
     std::unique_ptr<Receiver> receiver;
-    FakeStore store;
-    QtSerialPort port{store};
-    SystemClock clock;
-    FakeMessages messages;
-    FakeMainView view;
-    AppSettings settings;
-    RuntimeValues values;
-    AltitudeHistogram altitudes;
-    GpsCapture capture{port, clock, messages, view, values};
-    Calculator calculator{view, settings, messages};
-    GpsPoller poller{{capture, port, clock, messages, view, calculator, altitudes, settings, values}};
 };
 
 TEST_F(ReceiverFaults, UnpluggedDuringACaptureOrBetweenPollsUntilPluggedInAgain)
@@ -115,19 +105,22 @@ TEST_F(ReceiverFaults, UnpluggedDuringACaptureOrBetweenPollsUntilPluggedInAgain)
     });
     poll();
     unplug.join();
-    EXPECT_EQ(view.info, QStringLiteral("1. Versuch/6 : Falsche Daten empfangen"));
+    EXPECT_EQ(view.info, QStringLiteral("1. Versuch/6 : Falsche Daten empfangen: ") + receiver->path()
+                             + QStringLiteral(" nicht mehr vorhanden (Empfänger abgezogen?)"));
     expectNothingLost(position);
 
     plugIn();
     goodPoll();
 
     // Between polls: the port is closed when the device goes, and the next open finds no
-    // device. That answer is a serial error, not a failed reception, so the poll shows it as
-    // an empty info line and counts nothing.
+    // device. That is a failed poll like any other, and the info line names the device
+    // (2026-12-18: the serial error counted as a usable result, shown as an empty line).
+    const QString gone = receiver->path();
     receiver->unplug();
     poll();
-    EXPECT_EQ(view.info, QString());
-    EXPECT_EQ(poller.failCount(), 0);
+    EXPECT_EQ(view.info, QStringLiteral("1. Versuch/6 : ") + gone
+                             + QStringLiteral(" nicht vorhanden (Empfänger angeschlossen?)"));
+    EXPECT_EQ(poller.failCount(), 1);
     expectNothingLost(position);
 
     plugIn();
@@ -156,7 +149,8 @@ TEST_F(ReceiverFaults, PortHeldByAnotherProgramIsLeftToIt)
     ASSERT_TRUE(other.open(QIODevice::ReadOnly)) << other.errorString().toStdString();
     receiver->send(Capture(), CharsPerSecond);
     poll();
-    EXPECT_EQ(view.info, QStringLiteral("1. Versuch/6 : Falsche Daten empfangen"));
+    EXPECT_EQ(view.info, QStringLiteral("1. Versuch/6 : Falsche Daten empfangen: ") + receiver->path()
+                             + QStringLiteral(" wird von einem anderen Programm verwendet"));
     expectNothingLost(position);
     // The other program still has its port and its data.
     EXPECT_TRUE(other.isOpen());

@@ -31,10 +31,9 @@ TEST(DistanceAndBearing, TextsOfTheReferenceCases)
         {52.5, 48.1, 13.4, 11.6, "6371,00079", " 505,64 km", "195,342 °"},
         {52.5, 52.5, 13.4, 13.41, "6371,00079", "   676,91 m", "89,996 °"},
         {52.5, 52.5, 13.4, 13.4, "6371,00079", "   0,28 m", "90,0 °"},  // the clamp's residue
-        {0, 0, 0, 180, "6371,00079", " 20015,09 km", "90,0 °"},
+        {0, 0, 0, 180, "6371,00079", " 20015,09 km", "-"},    // antipodes: no bearing
         {0, 0, 0, 179.99, "6384", " 20054,81 km", "-"},        // beyond the bearing limit
         {-33.9, 51.5, 18.4, -0.1, "6371", " 9666,54 km", "348,591 °"},  // west: mirrored
-        {52.5, 48.1, 13.4, 11.6, "", "   0,00 m", "-"},        // no number in the radius text
         {52.5, 48.1, 13.4, 11.6, "6367,6539915 km", " 505,38 km", "195,342 °"},
         {52.5, 48.1, 13.4, 11.6, "6367.6539915", " 505,38 km", "195,342 °"},
     };
@@ -75,11 +74,38 @@ TEST(DistanceAndBearing, DistanceTextThresholds)
         EXPECT_EQ(DistanceText(c.km), QString::fromUtf8(c.text)) << c.km;
 }
 
-TEST(DistanceAndBearing, AbsurdRadiusIsAnOverflow)
+// 2026-12-18: 1e305 gave a 300-digit distance, -6371 a negative one, no number "0,00 m".
+TEST(DistanceAndBearing, OnlyAPositiveRadiusUpToAMillionKilometresGivesAResult)
 {
-    EXPECT_FALSE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QStringLiteral("1E400"))));
-    EXPECT_FALSE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QStringLiteral("1E308"))));
-    EXPECT_TRUE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QStringLiteral("1E300"))));
+    for (const char* absurd : {"1E400", "1E308", "1e305", "1000000,001", "-6371", "0", "", "nan"})
+        EXPECT_FALSE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QString::fromUtf8(absurd))))
+            << absurd;
+    for (const char* usable : {"1000000", "0,001", "6356,7747"})
+        EXPECT_TRUE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QString::fromUtf8(usable))))
+            << usable;
+}
+
+// 2026-12-18: on a small sphere the 20030 km of the bearing limit were never reached, and a
+// near-antipode showed "360,0 °".
+TEST(DistanceAndBearing, BearingLimitIsTheSameShareOfHalfTheCircumferenceOnEverySphere)
+{
+    // 0.05 degrees short of the antipode: beyond the limit on every sphere of the list; 0.1
+    // degrees short: inside it on every one.
+    for (double r : EarthRadiiKm) {
+        const auto nearAntipode = GreatCircleQrb(0, 0, 0, 179.95, r);
+        ASSERT_TRUE(nearAntipode);
+        EXPECT_FALSE(nearAntipode->bearingDeg) << r;
+        const auto exactAntipode = GreatCircleQrb(52.5, -52.5, 13.4, -166.6, r);
+        ASSERT_TRUE(exactAntipode);
+        EXPECT_FALSE(exactAntipode->bearingDeg) << r;
+        const auto inside = GreatCircleQrb(0, 0, 0, 179.9, r);
+        ASSERT_TRUE(inside && inside->bearingDeg) << r;
+        EXPECT_NEAR(*inside->bearingDeg, 90, 1e-9);
+    }
+    // On the WGS 84 equatorial radius the limit is the 20030 km it always was.
+    const double limitAngle = 20030 / 6378.137 * 180 / M_PI;
+    EXPECT_TRUE(GreatCircleQrb(0, 0, 0, limitAngle - 1e-6, 6378.137)->bearingDeg);
+    EXPECT_FALSE(GreatCircleQrb(0, 0, 0, limitAngle + 1e-6, 6378.137)->bearingDeg);
 }
 
 TEST(DistanceAndBearing, RadiusTextReading)

@@ -142,7 +142,7 @@ TEST(HeightReport, TextInPrintZones)
     const QString lb = QStringLiteral("\n\r\r\n");
     EXPECT_EQ(text, QStringLiteral("GPS - Höhenauswertung vom 17.12.2024 12:35:19") + lb
                         + QStringLiteral("QTH: JN58SC Lg:  11,5 Br:  48,1") + lb
-                        + QStringLiteral(" m            Wertigkeit") + lb + QString(21, QChar(0x17B)) + lb
+                        + QStringLiteral(" m            Wertigkeit") + lb + QString(21, QChar(0xAF)) + lb
                         + QStringLiteral("545,4         2,00") + lb + QStringLiteral("546,0         1,00") + lb);
 
     const QString empty = HeightReportText(AltitudeHistogram(), {}, {}, {}, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
@@ -162,7 +162,9 @@ TEST(HeightReport, SaysWhetherTheFileWasWritten)
 
     WriteHeightReport(h, view, clock, files, messages);
     ASSERT_TRUE(files.files.contains(path));
-    EXPECT_TRUE(files.files[path].contains("\xc5\xbb")); // Ż in the locale's UTF-8
+    // The overline, in the locale's UTF-8 (2026-12-18: Ż, the cp1252 byte read as cp1250).
+    EXPECT_TRUE(files.files[path].contains(QByteArray("\xc2\xaf").repeated(21)));
+    EXPECT_FALSE(files.files[path].contains("\xc5\xbb"));
     EXPECT_EQ(messages.shown.last().prompt, QStringLiteral("Datei ") + path + QStringLiteral("\n\rerfolgreich erstellt."));
     EXPECT_EQ(messages.shown.last().icon, MsgIcon::Information);
 

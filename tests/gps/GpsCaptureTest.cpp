@@ -188,7 +188,8 @@ TEST_F(CaptureRig, PortHeldElsewhereGivesWrongData)
 {
     port.failures[QStringLiteral("open")] = {serial_errors::PortAlreadyOpen,
                                              QStringLiteral("Anschluss bereits geöffnet")};
-    EXPECT_EQ(read(), QStringLiteral("!Falsche Daten empfangen"));
+    // Why the port stayed closed, as the serial facility tells it.
+    EXPECT_EQ(read(), QStringLiteral("!Falsche Daten empfangen: Anschluss bereits geöffnet"));
     EXPECT_EQ(time.seconds, 0);
     EXPECT_EQ(collected, QStringLiteral("keep"));
 }
@@ -213,8 +214,9 @@ TEST_F(CaptureRig, ErrorsGiveTheirDescription)
         bool leftOpen;
     };
     const Case cases[] = {
-        {"port", 8002, "4800,N,8,1", "Ungültige Schnittstellennummer!", false},
-        {"open", 8012, "4800,N,8,1", "Gerät nicht geöffnet!", false},
+        // A port that cannot be opened is a failed poll (2026-12-18: it counted as data).
+        {"port", 8002, "4800,N,8,1", "!Ungültige Schnittstellennummer", false},
+        {"open", 8012, "4800,N,8,1", "!Gerät nicht geöffnet", false},
         {"settings", 380, "4800,N,8,1", "Ungültiger Eigenschaftswert!", false},
         {"", 0, "0,N,8,1", "Division durch Null!", true},
         {"", 0, "Bit,N,8,1", "Division durch Null!", true},
@@ -227,7 +229,7 @@ TEST_F(CaptureRig, ErrorsGiveTheirDescription)
         FakeSerial p{t};
         GpsCapture cap{p, clk, messages, view, values};
         if (*c.op)
-            p.failures[QString::fromLatin1(c.op)] = {c.number, QString::fromUtf8(c.result).chopped(1)};
+            p.failures[QString::fromLatin1(c.op)] = {c.number, QString::fromUtf8(c.result).remove(QLatin1Char('!'))};
         QString text = QStringLiteral("keep");
         EXPECT_EQ(cap.ReadGpsSentence(1, QString::fromLatin1(c.settings), text), QString::fromUtf8(c.result));
         EXPECT_EQ(p.isOpen(), c.leftOpen);

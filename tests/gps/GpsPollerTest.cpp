@@ -245,11 +245,11 @@ TEST_F(Poll, ClockThatMayNotBeSetIsSkipped)
     EXPECT_EQ(view.fields[Field::MyLoc], QStringLiteral("JN58SC"));
 }
 
-TEST_F(Poll, TimeWithoutPointKeepsPanel2)
+TEST_F(Poll, TimeWithoutFractionIsATime)
 {
     view.panels[2] = QStringLiteral("11:00:00");
     poll(QByteArray(Gll).replace("123519.00", "123519"));
-    EXPECT_EQ(view.panels.value(2), QStringLiteral("11:00:00"));
+    EXPECT_EQ(view.panels.value(2), QStringLiteral("12:35:19"));
     EXPECT_EQ(view.fields[Field::MyLoc], QStringLiteral("JN58SC"));
 }
 

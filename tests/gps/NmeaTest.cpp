@@ -100,7 +100,11 @@ TEST(NmeaValues, UtcTime)
         {"3519.00", ":35:19", "19.00"},
         {"1123519.5", "112:35:20", "19.5"},
         {"519.00", nullptr, ""},
-        {"123519", nullptr, ""},
+        // Whole seconds without a point (Garmin 25LP); 2026-12-18: taken for no time.
+        {"123519", "12:35:19", "19"},
+        {"120326", "12:03:26", "26"},
+        {"519", nullptr, ""},
+        {"12e519", nullptr, ""},
         {"", nullptr, ""},
         {"12:35:19", nullptr, ""},
         {"1235a9.00", nullptr, ""},

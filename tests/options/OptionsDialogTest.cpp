@@ -244,6 +244,28 @@ TEST_F(OptionsTest, ApplyTakesTypedTextsAsTheyCome)
     }
 }
 
+TEST_F(OptionsTest, TypedTextIsNeitherCompletedNorReplacedByAnEntry)
+{
+    // "5" would complete to "50", "com1" would become the entry "Com1" when the box is left.
+    auto d = open();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    const struct { const char* box; const char* typed; } typing[] = {
+        {"Combo3", "5"}, {"Combo1", "com1"}, {"Combo2", "96"}};
+    for (const auto& t : typing) {
+        QComboBox* box = combo(*d, t.box);
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(t.typed));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(t.typed)) << t.box;
+    }
+    QTest::mouseClick(member<QPushButton>(*d, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(settings.GPSInterval, 10);
+    EXPECT_EQ(settings.ComPort, QStringLiteral("com1"));
+    EXPECT_EQ(settings.ComSettings, QStringLiteral("96,N,8,1"));
+}
+
 TEST_F(OptionsTest, SwitchingGpsOnAndOff)
 {
     settings.GPSStatus = GpsOn;

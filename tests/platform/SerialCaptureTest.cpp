@@ -81,7 +81,8 @@ TEST_F(RealCapture, ReceiverUnpluggedInTheMiddle)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         pty.closeMaster();
     });
-    EXPECT_EQ(read(), QStringLiteral("!Falsche Daten empfangen"));
+    EXPECT_EQ(read(), QStringLiteral("!Falsche Daten empfangen: ") + pty.slavePath()
+                          + QStringLiteral(" nicht mehr vorhanden (Empfänger abgezogen?)"));
     unplug.join();
     EXPECT_LT(elapsed.elapsed(), 2000);
 }

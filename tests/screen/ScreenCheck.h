@@ -1,0 +1,21 @@
+#pragma once
+// What a user sees of one window, checked on the real screen: every visible control lies inside
+// the window and inside each of its parents, no two controls overlap, and the text of each one
+// fits (labels, buttons, frame captions) or shows from its first character (text boxes).
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QWidget;
+
+namespace pw::test {
+
+// One line per fault found, naming the control by its objectName (or class); empty when the
+// window looks right. Walks every visible widget, so controls added later are covered too.
+QStringList ScreenFaults(const QWidget& window);
+
+// The x position of a text box's first character, relative to the box; negative when the
+// box has scrolled its beginning out of view.
+int FirstCharacterX(const QLineEdit& box);
+
+} // namespace pw::test

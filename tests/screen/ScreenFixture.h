@@ -1,0 +1,145 @@
+#pragma once
+// The program as a user starts it, on the real X server of on_screen.sh: the real windows and
+// message boxes, keys sent through the X server with xdotool, boxes counted as they appear.
+#include "geodesy/QStringPrinter.h"
+#include "platform/QtMessageService.h"
+#include "platform/SingleInstance.h"
+#include "support/FakeStore.h"
+#include "ui/FrmMain.h"
+#include "ui/Startup.h"
+#include "ui/WindowRoutines.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace pw::test {
+
+class OnlyInstance final : public SingleInstance {
+public:
+    bool acquire() override { return true; }
+};
+
+// Keys, typed text and clicks as the X server delivers them to the focused window.
+// Returns once the program has had the time to take the events in.
+inline void Xdo(const QStringList& args)
+{
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << args.join(' ').toStdString();
+    QTest::qWait(150);
+}
+
+// Counts every message box that appears and closes it the way its handler says.
+class BoxWatcher final : public QObject {
+public:
+    BoxWatcher() { qApp->installEventFilter(this); }
+    ~BoxWatcher() override { qApp->removeEventFilter(this); }
+
+    // Runs once the box is shown and active; it must close the box (by default: Return
+    // through the X server, the way a user confirms it).
+    std::function<void(QMessageBox&)> onShown = [](QMessageBox&) {
+        Xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    };
+    int count = 0;
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                ++count;
+                titles << box->windowTitle();
+                QPointer<QMessageBox> guard(box);
+                QTimer::singleShot(0, this, [this, guard] { handle(guard); });
+            }
+        }
+        return false;
+    }
+
+private:
+    void handle(QPointer<QMessageBox> box)
+    {
+        // The window manager gives the new box the focus; it must have it before a key goes out.
+        const bool active = QTest::qWaitFor([&] { return !box || box->isActiveWindow(); }, 5000);
+        if (!box)
+            return;
+        EXPECT_TRUE(active) << "the box never became the active window";
+        QTest::qWait(50);
+        onShown(*box);
+        if (box && !QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 5000) && box) {
+            ADD_FAILURE() << "the box did not close";
+            box->done(QMessageBox::Ok);
+        }
+    }
+};
+
+// Once a modal dialog of type T is open and active, inspect runs and the dialog is closed.
+// trigger opens it and returns when it has closed.
+template <typename T>
+void WhileOpen(const std::function<void()>& trigger, const std::function<void(T&)>& inspect)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || seen || !dialog->isActiveWindow())
+            return;
+        seen = true;
+        poll.stop();
+        QTest::qWait(100);  // the frame and the first paint
+        inspect(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    trigger();
+    EXPECT_TRUE(seen) << "the dialog did not open";
+}
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (window) {
+            window->setUnloadHandler({});
+            window.reset();
+        }
+        QTest::qWait(50);
+    }
+
+    FrmMain& start()
+    {
+        window = Main(state, StartupServices{store, messages, instance, [this](FrmMain& w) {
+                                                 messages.setParent(&w);
+                                                 ConnectWindowRoutines(w);
+                                             }});
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::qWait(100);  // the window manager's frame
+        return *window;
+    }
+
+    template <typename T = QWidget>
+    T* child(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromUtf8(name));
+    }
+
+    ProgramState state;
+    FakeStore store;
+    QtMessageService messages;
+    OnlyInstance instance;
+    std::unique_ptr<FrmMain> window;
+};
+
+} // namespace pw::test

@@ -1,0 +1,16 @@
+// Entry point of the on-screen suites: run by on_screen.sh on Xvfb with openbox, in the locale
+// and with the fonts it sets up; the application sets itself up as the program does.
+#include "ui/DesktopProgram.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Peilwerk"));
+    QApplication::setOrganizationName(QStringLiteral("Peilwerk"));
+    pw::SetUpDesktopApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
