@@ -6,9 +6,8 @@
 #include "adif/AdifAnnotator.h"
 #include "geodesy/GreatCircle.h"
 
-
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <string>
 #include <unistd.h>
@@ -56,9 +55,10 @@ int RunAdif(const QStringList& args)
         if (a == QLatin1String("--replace")) {
             options.replace = true;
         } else if (const auto value = OptionValue(args, i, QLatin1StringView("--radius"))) {
+            // Checked here: a log has no place for a verdict per record.
             const double r = IsPlainNumber(*value) ? RadiusFromText(*value) : 0;
-            if (!(r > 0) || !std::isfinite(r))
-                return UsageError(QStringLiteral("kein Erdradius in km: ") + *value);
+            if (!UsableEarthRadius(r))
+                return UsageError(QStringLiteral("kein Erdradius über 0 bis 1000000 km: ") + *value);
             options.radiusKm = r;
         } else if (const auto grid = OptionValue(args, i, QLatin1StringView("--mygrid"))) {
             StderrMessageService messages;

@@ -56,6 +56,8 @@ TEST(CliBadInput, Arguments)
         {{"adif", "--mygrid", "JO62Q\xc3\xa4"}, 1},
         {{"adif", "--mygrid", "JO62Q"}, 2},
         {{"adif", "--mygrid", "ZZ99"}, 1},
+        {{"adif", "--radius", "1e308"}, 2},
+        {{"adif", "--radius", "nan"}, 2},
         // Files that cannot be read: the message names the cause.
         {{"nmea", "/"}, 1},
         {{"adif", "/"}, 1},
