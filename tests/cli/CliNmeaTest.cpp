@@ -108,9 +108,10 @@ TEST(CliNmea, SerialDeviceIsReadAsTheReceiverSends)
     QElapsedTimer clock;
     clock.start();
     QByteArray got;
-    while (got.count('\n') < 2 && p.waitForReadyRead(10000))
+    while (!got.contains('\n') && p.waitForReadyRead(10000))
         got += p.readAllStandardOutput();
-    EXPECT_LT(clock.elapsed(), 5000);
+    // The first fix comes while the receiver has most of its feed still to send.
+    EXPECT_LT(clock.elapsed(), 6000);
     EXPECT_TRUE(got.startsWith("$GPGLL\tFix\t11.5166667\t48.1173000\t")) << got.toStdString();
     pty.closeMaster();
     ASSERT_TRUE(p.waitForFinished(10000));

@@ -2,6 +2,7 @@
 #include "CliProcess.h"
 #include "QStringPrinter.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -167,20 +168,43 @@ TEST(PeilwerkCli, BatchAnswersEachLineWhileTheInputStaysOpen)
     EXPECT_EQ(p.exitCode(), 0);
 }
 
-// A line of 100 MB is one rejected line, read in bounded memory: under a 300 MB address-space
-// limit (the whole line held as text would need several times the line).
+// The peak resident memory of a running process, in KiB, from /proc.
+long PeakResidentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// A line of 100 MB is one rejected line, read in bounded memory: the program's peak stays far
+// below the line (holding it as text took 9 bytes a byte), and the next line is answered.
 TEST(PeilwerkCli, OverlongLineIsRejectedInBoundedMemory)
 {
     QProcess p;
-    p.start(QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"),
-             QStringLiteral("ulimit -v 300000; { head -c 100000000 /dev/zero | tr '\\0' A; "
-                            "printf '\\nJO62QM JN58TD\\n'; } | \"$0\" qrb --batch"),
-             QStringLiteral(PEILWERK_CLI)});
+    p.start(QStringLiteral(PEILWERK_CLI), Args("qrb --batch"));
     ASSERT_TRUE(p.waitForStarted(10000));
-    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray megabyte(1024 * 1024, 'A');
+    for (int i = 0; i < 100; ++i) {
+        p.write(megabyte);
+        ASSERT_TRUE(p.waitForBytesWritten(10000));
+    }
+    p.write("\n");
+    QByteArray out = p.readAllStandardOutput();  // it may have come during the writes
+    while (!out.contains('\n') && p.waitForReadyRead(10000))
+        out += p.readAllStandardOutput();
+    const long peakKiB = PeakResidentKiB(p.processId());
+    EXPECT_GT(peakKiB, 0);
+    EXPECT_LT(peakKiB, 100 * 1024) << "peak " << peakKiB << " KiB for a line of 100 MiB";
+
+    p.write("JO62QM JN58TD\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_EQ(p.readAllStandardOutput(), "\n501.780355 195.001665\n");
+    EXPECT_EQ(out + p.readAllStandardOutput(), "\n501.780355 195.001665\n");
     const QString err = QString::fromUtf8(p.readAllStandardError());
     EXPECT_EQ(err, QStringLiteral("Zeile 1\t Falsche Eingabe !\t") + QString(80, QLatin1Char('A'))
                        + QChar(0x2026) + QStringLiteral(" (länger als 1 MiB)\n"));
