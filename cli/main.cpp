@@ -16,6 +16,7 @@ const CliCommand* const commands[] = {
     &pw::cli::QrbCommand,
     &pw::cli::NmeaCommand,
     &pw::cli::AdifCommand,
+    &pw::cli::MapCommand,
 };
 
 QString HelpText()

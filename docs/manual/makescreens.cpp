@@ -1,7 +1,8 @@
 // Pictures of the program's windows for the manual, taken offscreen from the real windows:
-// the main window after a calculation, the options dialog and the about box.
+// the main window after a calculation, the options dialog, the about box, the bearing details
+// and the map.
 //   makescreens <output folder>
-// Writes hauptfenster.png, grundeinstellungen.png and info.png.
+// Writes hauptfenster.png, grundeinstellungen.png, info.png, peilung.png and karte.png.
 #include "calculation/MainView.h"
 #include "platform/AssociatedProgram.h"
 #include "platform/MessageService.h"
@@ -12,11 +13,15 @@
 #include "platform/SingleInstance.h"
 #include "ui/FrmAbout.h"
 #include "ui/FrmMain.h"
+#include "ui/FrmMap.h"
 #include "ui/FrmOptions.h"
+#include "ui/FrmPeilung.h"
 #include "ui/HelpRoutines.h"
+#include "ui/MapCommand.h"
 #include "ui/Startup.h"
 #include "ui/UiResources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -137,16 +142,19 @@ int main(int argc, char** argv)
     ProgramState state;
     MemoryStore store;
     store.write(QStringLiteral("Settings"), QStringLiteral("MyHomeLoc"), HomeLocator);
+    store.write(QStringLiteral("Settings"), QStringLiteral("Rotor"), QStringLiteral("localhost:4533"));
     NoMessages messages;
     OnlyInstance instance;
     const auto window = Main(state, StartupServices{store, messages, instance, {}});
     if (!window)
         return 1;
     window->setUnloadHandler({});
+    ConnectMap(*window);
     // The commands of the other windows, so that the tool bar shows them available.
     for (auto command : {FrmMain::Command::GpsHoehe, FrmMain::Command::Protokoll,
                          FrmMain::Command::Grundeinstellungen, FrmMain::Command::Hilfe,
-                         FrmMain::Command::Info})
+                         FrmMain::Command::Info, FrmMain::Command::PeilungImDetail,
+                         FrmMain::Command::RotorDrehen})
         window->connectCommand(command, [] {});
     window->setText(Field::FremdLoc, RemoteLocator);
     window->Rechnen();
@@ -168,5 +176,23 @@ int main(int argc, char** argv)
         about.show();
         ok = save(about, out, "info.png") && ok;
     }
+    {
+        FrmPeilung details({[] { return true; }, [](double) {}, [] { return false; }, [] {}},
+                           window.get());
+        details.Show(DetailsOf(*window->shownResult()));
+        details.show();
+        ok = save(details, out, "peilung.png") && ok;
+    }
+
+    // The map of the manual's example: JO62QM to FN30AS, short and long path.
+    window->ClearFields();
+    window->setText(Field::MyLoc, QStringLiteral("JO62QM"));
+    window->setText(Field::FremdLoc, QStringLiteral("FN30AS"));
+    window->Rechnen();
+    window->action(FrmMain::Command::Karte)->trigger();
+    if (FrmMap* map = MapOf(*window))
+        ok = save(*map, out, "karte.png") && ok;
+    else
+        ok = false;
     return ok ? 0 : 1;
 }

@@ -1,21 +1,24 @@
 #include "geodesy/LongPath.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace pw {
+
+namespace {
+// The program's own 2 pi, as the short distance uses it.
+constexpr double twoPi = 6.28318530717959;
+constexpr double halfTurn = 180;  // degrees
+constexpr double fullTurn = 360;  // degrees
+} // namespace
 
 PathLeg LongPathOf(const Qrb& shortPath, double radiusKm)
 {
     PathLeg leg;
-    leg.distanceKm = 2 * std::numbers::pi * radiusKm - shortPath.distanceKm;
+    leg.distanceKm = radiusKm * twoPi - shortPath.distanceKm;
     if (shortPath.bearingDeg) {
-        double b = std::fmod(*shortPath.bearingDeg + 180, 360);
+        double b = std::fmod(*shortPath.bearingDeg + halfTurn, fullTurn);
         if (b < 0)
-            b += 360;
-        // fmod of a value a hair below 360 can round up to 360 itself.
-        if (b >= 360)
-            b = 0;
+            b += fullTurn;
         leg.bearingDeg = b;
     }
     return leg;

@@ -16,6 +16,8 @@ struct AppSettings {
     bool Protokoll = false;                        // write the GPS log
     QString MyHomeLoc;                             // home locator, upper case
     int16_t Radius = 2;                            // index into the earth-radius list, -1 none
+    QString Rotor;                                 // rotctld's "HOST:PORT"; empty: no rotator
+    double RotorElevation = 0;                     // degrees, sent with every bearing
 };
 
 // Program-wide values beside the settings; never stored.

@@ -20,6 +20,7 @@ constexpr int16_t lastRadiusIndex = static_cast<int16_t>(EarthRadiiKm.size());
 // Above this many seconds the timer interval (ms) would not fit the timer's 0..65534 range.
 constexpr int64_t maxPollSeconds = 65;
 constexpr float defaultWindowTwips = 1000;
+constexpr double maxElevation = 90;  // degrees, the zenith
 
 const QString serialFraming = QStringLiteral(",N,8,1");
 
@@ -67,6 +68,18 @@ int16_t RadiusIndex(const QString& text, int16_t fallback)
     return static_cast<int16_t>(value);
 }
 
+// The rotator's elevation, written in the regional form: the leading number after the decimal
+// comma has become a point. A rotator cannot point outside 0 to 90 degrees, so anything else
+// is not an elevation and gives the default.
+double RotorElevation(const SettingsStore& store, double fallback)
+{
+    const std::optional<QString> text = store.read(SettingsSection, QStringLiteral("Rotor-Elevation"));
+    if (!text)
+        return fallback;
+    const double e = LeadingNumber(CommaToPoint(*text));
+    return std::isfinite(e) && e >= 0 && e <= maxElevation ? e : fallback;
+}
+
 // Window edges are written in the regional form, so they are read back the same way.
 QString TwipsText(double twips) { return GeneralNumber(static_cast<float>(twips)); }
 
@@ -111,6 +124,8 @@ void LoadSettings(const SettingsStore& store, AppSettings& settings, RuntimeValu
     settings.MyHomeLoc = ReadText(store, QStringLiteral("MyHomeLoc"), defaults.MyHomeLoc);
     const std::optional<QString> radius = store.read(SettingsSection, QStringLiteral("Radius"));
     settings.Radius = radius ? RadiusIndex(*radius, defaults.Radius) : defaults.Radius;
+    settings.Rotor = ReadText(store, QStringLiteral("Rotor"), defaults.Rotor).trimmed();
+    settings.RotorElevation = RotorElevation(store, defaults.RotorElevation);
     values.GpsDataSeen = false;
     values.ComPortNumber = PortNumberFromName(settings.ComPort);
     settings.ComSettings = baud + serialFraming;
@@ -132,6 +147,8 @@ void SaveSettings(SettingsStore& store, const AppSettings& settings, int16_t rad
     put(QStringLiteral("Protokoll"), BoolText(settings.Protokoll));
     put(QStringLiteral("Loc10st"), BoolText(settings.Loc10st));
     put(QStringLiteral("Radius"), QString::number(radiusIndex));
+    put(QStringLiteral("Rotor"), settings.Rotor);
+    put(QStringLiteral("Rotor-Elevation"), GeneralNumber(settings.RotorElevation));
     if (!minimised) {
         put(QStringLiteral("MainLeft"), TwipsText(leftTwips));
         put(QStringLiteral("MainTop"), TwipsText(topTwips));

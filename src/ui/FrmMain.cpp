@@ -347,9 +347,34 @@ void FrmMain::selectRadius(int index)
 }
 
 QString FrmMain::distanceCaption() const { return lblEntfernung_->text(); }
-void FrmMain::setDistanceCaption(const QString& value) { lblEntfernung_->setText(value); }
+
+void FrmMain::setDistanceCaption(const QString& value)
+{
+    lblEntfernung_->setText(value);
+    // A new distance text begins a new result; its bearing follows, or it is a failure's text.
+    shownResult_.reset();
+    refreshCommandStates();
+    emit resultChanged();
+}
+
 QString FrmMain::bearingCaption() const { return lblRichtung_->text(); }
-void FrmMain::setBearingCaption(const QString& value) { lblRichtung_->setText(value); }
+
+void FrmMain::setBearingCaption(const QString& value)
+{
+    lblRichtung_->setText(value);
+    shownResult_.reset();
+    if (!value.isEmpty()) {
+        // Written by the calculation right after the distance, from the coordinates in its
+        // record and the radius text as they are at this moment.
+        const CalcMemory& m = calculator_.memory();
+        shownResult_ = BearingPair{m.myLat, m.myLon, m.remoteLat, m.remoteLon,
+                                   RadiusFromText(radiusText()),
+                                   {text(Field::MyLoc), text(Field::MyLg), text(Field::MyBr)},
+                                   {text(Field::FremdLoc), text(Field::FremdLg), text(Field::FremdBr)}};
+    }
+    refreshCommandStates();
+    emit resultChanged();
+}
 QString FrmMain::infoText() const { return lbInfo_->text(); }
 void FrmMain::setInfoText(const QString& value) { lbInfo_->setText(value); }
 QString FrmMain::kursText() const { return lbKurs_->text(); }

@@ -17,12 +17,19 @@
 //                                                    bar key "Grundeinstellungen"
 //   connectCommand(Command::Hilfe, fn)               mnuHilfe (F1) and tool bar key "Hilfe"
 //   connectCommand(Command::Info, fn)                mnuInfo (F2) and tool bar key "Info"
+//   connectCommand(Command::PeilungImDetail, fn)     mnuPeilungImDetail (F4) and tool bar key
+//                                                    "Peilung im Detail"
+//   connectCommand(Command::RotorDrehen, fn)         mnuRotorDrehen (Ctrl+D) and tool bar key
+//                                                    "Rotor drehen"; setCommandCondition adds
+//                                                    when it is available beyond the lock
+//   connectCommand(Command::Karte, fn)               mnuKarte (Ctrl+K) and tool bar key "Karte"
 //   setTimerTick(fn)                                 every tick of Timer1
 //   setGpsActivation(fn)                             Activate while GPSStatus is "GPS an"
 //   setKeyUpHook(fn)                                 every key released in the window (Ctrl+A)
 // A command without its routine stays disabled (menu item and tool bar button), also after
 // UnlockInputs. The one place that connects the routines of the other windows and the GPS
 // receiver is ConnectWindowRoutines (WindowRoutines.cpp).
+#include "calculation/BearingDetails.h"
 #include "calculation/Calculator.h"
 #include "calculation/MainView.h"
 
@@ -62,7 +69,8 @@ public:
     };
 
     enum class Command {
-        Neu, Rechnen, GegenRichtung, GpsHoehe, Grundeinstellungen, Protokoll, Beenden, Hilfe, Info
+        Neu, Rechnen, GegenRichtung, GpsHoehe, Grundeinstellungen, Protokoll, Beenden, Hilfe, Info,
+        PeilungImDetail, RotorDrehen, Karte
     };
 
     explicit FrmMain(Context context, QWidget* parent = nullptr);
@@ -89,6 +97,10 @@ public:
     // Hooks (see above).
     void connectCommand(Command command, std::function<void()> routine);
     bool isConnected(Command command) const;
+    // A further condition of a command's availability (menu item, key, tool bar button);
+    // refreshCommands() asks it again.
+    void setCommandCondition(Command command, std::function<bool()> condition);
+    void refreshCommands() { refreshCommandStates(); }
     void setTimerTick(std::function<void()> tick) { timerTick_ = std::move(tick); }
     void setGpsActivation(std::function<void()> steps) { gpsActivation_ = std::move(steps); }
     void setKeyUpHook(std::function<void(int, Qt::KeyboardModifiers)> hook)
@@ -107,6 +119,9 @@ public:
     QTimer& timer1() { return *timer1_; }
     StatusPanels& statusPanels() { return *panels_; }
     QAction* action(Command command) const;
+    // The stations, radius and texts of the result the window shows, from the moment its
+    // bearing was written until the next distance or bearing text; nullopt while none is shown.
+    const std::optional<BearingPair>& shownResult() const { return shownResult_; }
     int radiusIndex() const;
     void selectRadius(int index);
     double leftTwips() const;
@@ -139,6 +154,10 @@ public:
     void unlockInputs() override { UnlockInputs(); }
     void setBusyCursor(bool busy) override;
     void processEvents() override;
+
+signals:
+    // The shown result has changed or is gone (a calculation, a GPS poll, "Neu").
+    void resultChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -184,6 +203,8 @@ private:
     std::map<Command, QAction*> menuActions_;
     std::map<Command, QAction*> toolActions_;
     std::map<Command, std::function<void()>> routines_;
+    std::map<Command, std::function<bool()>> conditions_;
+    std::optional<BearingPair> shownResult_;
     std::function<void()> timerTick_;
     std::function<void()> gpsActivation_;
     std::function<void(int, Qt::KeyboardModifiers)> keyUpHook_;

@@ -38,6 +38,7 @@ struct ToolButton {
     FrmMain::Command command;
     QString key;
     const char* icon;  // the tool bar's image list: 1 new, 2 info, 3 exit, 4 help, 5 calculate, 6 settings
+                       // and after them the map
 };
 
 // A text box, or the edit part of the editable earth-radius box.
@@ -77,7 +78,10 @@ void FrmMain::createActions()
         {Command::Neu, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N)},
         {Command::Rechnen, "mnuRechnen", QStringLiteral("&Rechnen"), QKeySequence(Qt::CTRL | Qt::Key_R)},
         {Command::GegenRichtung, "mnuGegenRichtung", QStringLiteral("Gegenrich&tung"), QKeySequence(Qt::Key_F3)},
+        {Command::PeilungImDetail, "mnuPeilungImDetail", QStringLiteral("Peilung im Detail"), QKeySequence(Qt::Key_F4)},
+        {Command::RotorDrehen, "mnuRotorDrehen", QStringLiteral("Rotor drehen"), QKeySequence(Qt::CTRL | Qt::Key_D)},
         {Command::GpsHoehe, "mnuGPS_Höhe", QStringLiteral("GPS-Antennenhöhe"), QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {Command::Karte, "mnuKarte", QStringLiteral("&Karte"), QKeySequence(Qt::CTRL | Qt::Key_K)},
         {Command::Grundeinstellungen, "mnuGrundeinstellungen", QStringLiteral("&Grundeinstellungen"), QKeySequence(Qt::CTRL | Qt::Key_G)},
         {Command::Protokoll, "mnuProtokoll", QStringLiteral("&Protokoll schreiben"), QKeySequence()},
         {Command::Beenden, "mnuBeenden", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B)},
@@ -115,7 +119,10 @@ void FrmMain::createMenus()
     mnuAktion_->addAction(menuActions_[Command::Rechnen]);
     separator(mnuAktion_, "Sep1");
     mnuAktion_->addAction(menuActions_[Command::GegenRichtung]);
+    mnuAktion_->addAction(menuActions_[Command::PeilungImDetail]);
+    mnuAktion_->addAction(menuActions_[Command::RotorDrehen]);
     mnuAktion_->addAction(menuActions_[Command::GpsHoehe]);
+    mnuAktion_->addAction(menuActions_[Command::Karte]);
     separator(mnuAktion_, "mnuSep3");
     mnuAktion_->addAction(menuActions_[Command::Grundeinstellungen]);
     mnuAktion_->addAction(menuActions_[Command::Protokoll]);
@@ -141,12 +148,17 @@ void FrmMain::createToolBar()
     const ToolButton buttons[] = {
         {Command::Neu, QStringLiteral("Neu"), ":/icons/new.svg"},
         {Command::Rechnen, QStringLiteral("Rechnen"), ":/icons/calculate.svg"},
+        {Command::PeilungImDetail, QStringLiteral("Peilung im Detail"), ":/icons/details.svg"},
+        {Command::RotorDrehen, QStringLiteral("Rotor drehen"), ":/icons/rotator.svg"},
         {Command::Beenden, QStringLiteral("Beenden"), ":/icons/exit.svg"},
         {Command::Grundeinstellungen, QStringLiteral("Grundeinstellungen"), ":/icons/settings.svg"},
         {Command::Info, QStringLiteral("Info"), ":/icons/info.svg"},
         {Command::Hilfe, QStringLiteral("Hilfe"), ":/icons/help.svg"},
+        {Command::Karte, QStringLiteral("Karte"), ":/icons/map.svg"},
     };
     for (const ToolButton& b : buttons) {
+        if (b.command == Command::Karte)
+            toolBar_->addSeparator();
         auto* act = toolBar_->addAction(SvgIcon(QString::fromLatin1(b.icon)), b.key);
         act->setObjectName(b.key);
         act->setToolTip(b.key);
@@ -163,6 +175,12 @@ void FrmMain::createToolBar()
 void FrmMain::connectCommand(Command command, std::function<void()> routine)
 {
     routines_[command] = std::move(routine);
+    refreshCommandStates();
+}
+
+void FrmMain::setCommandCondition(Command command, std::function<bool()> condition)
+{
+    conditions_[command] = std::move(condition);
     refreshCommandStates();
 }
 
@@ -183,10 +201,14 @@ void FrmMain::refreshCommandStates()
     // A disabled menu still lets its items' shortcuts fire, so every item follows the locked
     // state itself; an item whose routine has not been connected stays unavailable.
     const bool locked = inputsLocked();
+    const auto available = [this](Command command) {
+        const auto it = conditions_.find(command);
+        return isConnected(command) && (it == conditions_.end() || !it->second || it->second());
+    };
     for (const auto& [command, act] : menuActions_)
-        act->setEnabled(!locked && isConnected(command));
+        act->setEnabled(!locked && available(command));
     for (const auto& [command, act] : toolActions_)
-        act->setEnabled(isConnected(command));
+        act->setEnabled(available(command));
 }
 
 bool FrmMain::insertMode() const
@@ -222,10 +244,16 @@ void FrmMain::ToolBarClick(const QString& key)
         Rechnen();
     else if (key == QLatin1String("Beenden"))
         close();
-    else if (key == QLatin1String("Grundeinstellungen") || key == QLatin1String("Info") ||
-             key == QLatin1String("Hilfe")) {
+    else if (key == QLatin1String("Peilung im Detail") || key == QLatin1String("Rotor drehen")) {
+        const Command command = key == QLatin1String("Rotor drehen") ? Command::RotorDrehen
+                                                                     : Command::PeilungImDetail;
+        if (const QAction* act = toolActions_[command]; act && act->isEnabled())
+            routines_[command]();
+    } else if (key == QLatin1String("Grundeinstellungen") || key == QLatin1String("Info") ||
+             key == QLatin1String("Hilfe") || key == QLatin1String("Karte")) {
         const Command command = key == QLatin1String("Info") ? Command::Info
                                 : key == QLatin1String("Hilfe") ? Command::Hilfe
+                                : key == QLatin1String("Karte") ? Command::Karte
                                                                 : Command::Grundeinstellungen;
         if (isConnected(command))
             routines_[command]();

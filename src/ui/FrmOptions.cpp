@@ -7,6 +7,8 @@
 #include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
 #include "settings/Settings.h"
+#include "rotator/RotctldClient.h"
+#include "rotator/RotorTexts.h"
 #include "ui/FixedDialog.h"
 #include "ui/Twips.h"
 #include "ui/TypedComboBox.h"
@@ -27,7 +29,11 @@ namespace pw {
 namespace {
 
 constexpr int ClientWidth = 4656;   // twips
-constexpr int ClientHeight = 4128;
+// The rotator's row lies between the home locator and the buttons, which move down by it.
+constexpr int RotorRowTop = 3480;
+constexpr int RotorRowHeight = 900;
+constexpr int ClientHeight = 4128 + RotorRowHeight;
+constexpr int ButtonTop = 3540 + RotorRowHeight;
 constexpr int DialogOffsetLeft = 700;  // twips right of the main window's stored left edge
 constexpr int DialogOffsetTop = 600;
 constexpr int HomeLocatorLength = 10;
@@ -223,17 +229,37 @@ void FrmOptions::createControls()
     text1_->setGeometry(twipsRect(3120, 3060, 1335, 315));
     label6->setBuddy(text1_);
 
+    auto* label7 = label(this, "Label7", QStringLiteral("&Rotor:"), twipsRect(480, RotorRowTop + 60, 1035, 255),
+                         Qt::AlignRight);
+    text2_ = new QLineEdit(this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setToolTip(QStringLiteral(" Rotor-Dienst rotctld als Rechner:Port, leer = kein Rotor "));
+    text2_->setPlaceholderText(QStringLiteral("localhost:4533"));
+    text2_->setGeometry(twipsRect(1680, RotorRowTop, 1755, 315));
+    label7->setBuddy(text2_);
+    cmdPruefen_ = new QPushButton(QStringLiteral("&Prüfen"), this);
+    cmdPruefen_->setObjectName(QStringLiteral("cmdPruefen"));
+    cmdPruefen_->setToolTip(QStringLiteral(" Verbindung zum Rotor-Dienst prüfen "));
+    cmdPruefen_->setGeometry(twipsRect(3540, RotorRowTop - 15, 915, 345));
+    cmdPruefen_->setAutoDefault(false);
+    connect(cmdPruefen_, &QPushButton::clicked, this, &FrmOptions::CheckRotor);
+    lblRotorStatus_ = label(this, "lblRotorStatus", QString(), twipsRect(180, RotorRowTop + 390, 4275, 540),
+                            Qt::AlignLeft);
+    lblRotorStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblRotorStatus_->setWordWrap(true);
+    lblRotorStatus_->setTextFormat(Qt::PlainText);
+
     command2_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     command2_->setObjectName(QStringLiteral("Command2"));
     command2_->setToolTip(QStringLiteral(" Einstellungen bleiben unverändert "));
-    command2_->setGeometry(twipsRect(1680, 3540, 1335, 495));
+    command2_->setGeometry(twipsRect(1680, ButtonTop, 1335, 495));
     command2_->setAutoDefault(false);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);  // Escape as well
 
     command1_ = new QPushButton(QStringLiteral("&OK"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setToolTip(QStringLiteral(" Änderungen werden übernommen "));
-    command1_->setGeometry(twipsRect(3120, 3540, 1335, 495));
+    command1_->setGeometry(twipsRect(3120, ButtonTop, 1335, 495));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &FrmOptions::Apply);
 
@@ -247,7 +273,8 @@ void FrmOptions::createControls()
     // The focus order; the dialog opens on "&Abbrechen".
     const QList<QWidget*> order{command2_,   command1_,   combo3_, combo1_,     combo2_,
                                 option1_[0], option1_[1], check1_, option3_,    option4_,
-                                option2_[0], option2_[1], text1_};
+                                option2_[0], option2_[1], text1_,     text2_,
+                                cmdPruefen_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     command2_->setFocus();
@@ -262,6 +289,7 @@ void FrmOptions::Load()
     move(TwipsToPixels(left, logicalDpiX()), TwipsToPixels(top, logicalDpiY()));
 
     text1_->setText(s.MyHomeLoc);
+    text2_->setText(s.Rotor);
 
     combo2_->addItems(BaudRates);
     const int64_t baud = RoundHalfEven(LeadingNumber(s.ComSettings));
@@ -374,6 +402,7 @@ void FrmOptions::Apply()
     view.setTimerInterval(s.GPSInterval * MsPerSecond);
 
     s.MyHomeLoc = text1_->text().toUpper();
+    s.Rotor = text2_->text().trimmed();
 
     if (option1_[0]->isChecked()) {
         if (s.GPSStatus != GpsOn) // a switch-on: the next poll starts afresh
@@ -402,6 +431,33 @@ void FrmOptions::Apply()
 
     ctx_.store.write(SettingsSection, QStringLiteral("MyHomeLoc"), s.MyHomeLoc);
     accept();
+}
+
+void FrmOptions::CheckRotor()
+{
+    const QString text = text2_->text().trimmed();
+    const std::optional<RotorAddress> address = ParseRotorAddress(text);
+    if (!address) {
+        lblRotorStatus_->setText(text.isEmpty() ? QStringLiteral("Kein Rotor eingestellt.")
+                                                : QStringLiteral("Keine gültige Adresse; erwartet wird "
+                                                                 "Rechner:Port, zum Beispiel localhost:4533."));
+        return;
+    }
+    // One client per check, asked once: the answer arrives while the dialog stays usable.
+    auto* client = new RotctldClient(this);
+    client->setAddress(*address);
+    cmdPruefen_->setEnabled(false);
+    lblRotorStatus_->setText(QStringLiteral("Prüfe ") + RotorAddressText(*address) + QStringLiteral(" …"));
+    const auto done = [this, client](const QString& status) {
+        lblRotorStatus_->setText(status);
+        cmdPruefen_->setEnabled(true);
+        client->deleteLater();
+    };
+    connect(client, &RotctldClient::probed, this,
+            [done](const RotorProbe& p) { done(RotorProbeText(p)); });
+    connect(client, &RotctldClient::failed, this,
+            [done](const RotorFailure& f) { done(RotorFailureText(f)); });
+    client->probe();
 }
 
 } // namespace pw

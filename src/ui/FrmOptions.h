@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -40,6 +41,10 @@ public:
     // Command1 "&OK".
     void Apply();
 
+    // cmdPruefen "&Prüfen": asks the rotator daemon in Text2 for its model and position; the
+    // answer or the failure appears in lblRotorStatus.
+    void CheckRotor();
+
     // Most failures one probe tolerates.
     static constexpr int MaxProbeFailures = 40;
     static constexpr int HighestPort = 29;
@@ -65,6 +70,9 @@ private:
     QRadioButton* option4_ = nullptr; // decimal
     QRadioButton* option2_[2] = {}; // 6, 10 characters
     QLineEdit* text1_ = nullptr;   // home locator
+    QLineEdit* text2_ = nullptr;   // rotator daemon, HOST:PORT
+    QPushButton* cmdPruefen_ = nullptr;
+    QLabel* lblRotorStatus_ = nullptr;
     QPushButton* command1_ = nullptr; // OK
     QPushButton* command2_ = nullptr; // Abbrechen
 };

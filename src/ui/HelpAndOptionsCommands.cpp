@@ -48,6 +48,7 @@ void ConnectHelpAndOptions(FrmMain& window)
         RunOptionsCommand({{window.settings(), window.values(), window.store(), gps->port(), window},
                            &window,
                            [gps] { gps->LockedPoll(); }});
+        window.refreshCommands();  // a rotator may have been set or removed
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include "ui/FrmMain.h"
 #include "ui/FrmMainGps.h"
+#include "ui/FrmMainRotator.h"
 #include "ui/HelpAndOptionsCommands.h"
+#include "ui/MapCommand.h"
 
 namespace pw {
 
@@ -12,6 +14,8 @@ void ConnectWindowRoutines(FrmMain& window)
     // window.connectCommand(FrmMain::Command::Info, [&window] { ShowAbout(window); }).
     ConnectGps(window);
     ConnectHelpAndOptions(window);  // after the GPS wiring: the options share its serial port
+    ConnectDetailsAndRotator(window);
+    ConnectMap(window);
 }
 
 } // namespace pw

@@ -73,7 +73,8 @@ TEST_F(OptionsTest, EveryControlWithItsCaptionToolTipAndKind)
 {
     auto d = open();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Grundeinstellungen Peilwerk"));
-    EXPECT_EQ(d->size(), QSize(TwipsToPixels(4656, d->logicalDpiX()), TwipsToPixels(4128, d->logicalDpiY())));
+    // 4128 twips and the rotator's row of 900.
+    EXPECT_EQ(d->size(), QSize(TwipsToPixels(4656, d->logicalDpiX()), TwipsToPixels(5028, d->logicalDpiY())));
 
     const struct {
         const char* name;
@@ -95,6 +96,8 @@ TEST_F(OptionsTest, EveryControlWithItsCaptionToolTipAndKind)
         {"Option2", 1, QStringLiteral("&10 st."), QStringLiteral(" hohe Genauigkeit ")},
         {"Command2", -1, QStringLiteral("&Abbrechen"), QStringLiteral(" Einstellungen bleiben unverändert ")},
         {"Command1", -1, QStringLiteral("&OK"), QStringLiteral(" Änderungen werden übernommen ")},
+        {"Label7", -1, QStringLiteral("&Rotor:"), {}},
+        {"cmdPruefen", -1, QStringLiteral("&Prüfen"), QStringLiteral(" Verbindung zum Rotor-Dienst prüfen ")},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.name + std::to_string(c.index));

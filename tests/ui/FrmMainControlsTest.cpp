@@ -117,7 +117,10 @@ TEST_F(FrmMainControls, MenusHaveCaptionsShortcutsSeparatorsAndTheCheckItem)
         {"mnuRechnen", "&Rechnen", QKeySequence(QStringLiteral("Ctrl+R"))},
         {"Sep1", "", {}},
         {"mnuGegenRichtung", "Gegenrich&tung", QKeySequence(QStringLiteral("F3"))},
+        {"mnuPeilungImDetail", "Peilung im Detail", QKeySequence(QStringLiteral("F4"))},
+        {"mnuRotorDrehen", "Rotor drehen", QKeySequence(QStringLiteral("Ctrl+D"))},
         {"mnuGPS_Höhe", "GPS-Antennenhöhe", QKeySequence(QStringLiteral("Ctrl+H"))},
+        {"mnuKarte", "&Karte", QKeySequence(QStringLiteral("Ctrl+K"))},
         {"mnuSep3", "", {}},
         {"mnuGrundeinstellungen", "&Grundeinstellungen", QKeySequence(QStringLiteral("Ctrl+G"))},
         {"mnuProtokoll", "&Protokoll schreiben", {}},
@@ -146,15 +149,17 @@ TEST_F(FrmMainControls, MenusHaveCaptionsShortcutsSeparatorsAndTheCheckItem)
     EXPECT_EQ(help->actions()[1]->shortcut(), QKeySequence(Qt::Key_F2));
 }
 
-TEST_F(FrmMainControls, ToolBarHasSevenPositionsWithKeysTipsAndIcons)
+TEST_F(FrmMainControls, ToolBarPositionsHaveKeysTipsAndIcons)
 {
     start();
     auto* bar = child<QToolBar>("tbToolBar");
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> acts = bar->actions();
-    const QStringList keys = {QStringLiteral("Neu"), QStringLiteral("Rechnen"), QStringLiteral("Beenden"),
+    const QStringList keys = {QStringLiteral("Neu"), QStringLiteral("Rechnen"),
+                              QStringLiteral("Peilung im Detail"), QStringLiteral("Rotor drehen"),
+                              QStringLiteral("Beenden"),
                               QString(), QStringLiteral("Grundeinstellungen"), QStringLiteral("Info"),
-                              QStringLiteral("Hilfe")};
+                              QStringLiteral("Hilfe"), QString(), QStringLiteral("Karte")};
     ASSERT_EQ(acts.size(), keys.size());
     for (qsizetype i = 0; i < acts.size(); ++i) {
         SCOPED_TRACE(i + 1);

@@ -1,0 +1,163 @@
+// peilwerk-cli map: the azimuthal map of the desktop program as a PNG, SVG or PDF file.
+#include "CliCommand.h"
+#include "CliStation.h"
+#include "StderrMessageService.h"
+#include "geodesy/GreatCircle.h"
+#include "geodesy/LocatorCodec.h"
+#include "map/MapExport.h"
+#include "map/MapRenderer.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <cmath>
+#include <memory>
+
+namespace pw::cli {
+
+namespace {
+
+constexpr int DefaultSize = 1024;
+constexpr int MinSize = 256;  // below, the rim labels leave little of the earth
+constexpr int MaxSize = 16384;
+
+struct MapOptions {
+    int size = DefaultSize;
+    double radiusKm = DefaultEarthRadiusKm;
+    bool longPath = false;
+    QString out;
+    QStringList stations;
+};
+
+// "--name VALUE" or "--name=VALUE"; false when the value is missing.
+bool OptionValue(const QStringList& args, qsizetype& i, const QString& name, QString& value)
+{
+    const QString& a = args[i];
+    if (a.size() > name.size() && a.startsWith(name) && a[name.size()] == QLatin1Char('=')) {
+        value = a.mid(name.size() + 1);
+        return true;
+    }
+    if (i + 1 >= args.size())
+        return false;
+    value = args[++i];
+    return true;
+}
+
+bool IsOption(const QString& arg, const QString& name)
+{
+    return arg == name || arg.startsWith(name + QLatin1Char('='));
+}
+
+// The label of a station: a locator as typed (in capitals), coordinates as their locator.
+QString StationLabel(const QString& text, LonLat position)
+{
+    if (text.contains(QLatin1Char(',')))
+        return CoordToLocator6(position.lon, position.lat);
+    return text.toUpper();
+}
+
+// Qt's notes about the environment (a missing XDG_RUNTIME_DIR under cron, for instance) are
+// not the command's output; a script reads only the command's own lines on stderr.
+void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        PrintError(QStringLiteral("peilwerk-cli: ") + text);
+}
+
+// The paint engines need a GUI application; without a display it draws offscreen.
+std::unique_ptr<QGuiApplication> OffscreenApplication()
+{
+    if (QGuiApplication::instance())
+        return nullptr;
+    qInstallMessageHandler(KeepQtNotesQuiet);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "peilwerk-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int RunMap(const QStringList& args)
+{
+    MapOptions o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        QString value;
+        if (a == QLatin1String("--long-path")) {
+            o.longPath = true;
+        } else if (IsOption(a, QStringLiteral("--size"))) {
+            bool ok = false;
+            if (OptionValue(args, i, QStringLiteral("--size"), value))
+                o.size = value.toInt(&ok);
+            if (!ok || o.size < MinSize || o.size > MaxSize)
+                return UsageError(QStringLiteral("--size erwartet eine Pixelzahl von %1 bis %2")
+                                      .arg(MinSize).arg(MaxSize));
+        } else if (IsOption(a, QStringLiteral("--radius"))) {
+            if (!OptionValue(args, i, QStringLiteral("--radius"), value))
+                return UsageError(QStringLiteral("--radius erwartet KM"));
+            o.radiusKm = IsPlainNumber(value) ? RadiusFromText(value) : 0;
+            if (!(o.radiusKm > 0) || !std::isfinite(o.radiusKm))
+                return UsageError(QStringLiteral("kein Erdradius in km: ") + value);
+        } else if (IsOption(a, QStringLiteral("--out"))) {
+            if (!OptionValue(args, i, QStringLiteral("--out"), value) || value.isEmpty())
+                return UsageError(QStringLiteral("--out erwartet DATEI"));
+            o.out = value;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return UsageError(QStringLiteral("unbekannte Option: ") + a);
+        } else {
+            o.stations << a;
+        }
+    }
+    if (o.out.isEmpty())
+        return UsageError(QStringLiteral("map erwartet --out DATEI"));
+    if (!MapFormatOf(o.out))
+        return UsageError(QStringLiteral("--out: die Datei endet nicht auf .png, .svg oder .pdf: ") + o.out);
+    if (o.stations.isEmpty() || o.stations.size() > 2)
+        return UsageError(QStringLiteral("map erwartet VON [NACH]"));
+
+    StderrMessageService messages;
+    MapScene scene;
+    scene.earthRadiusKm = o.radiusKm;
+    scene.longPath = o.longPath;
+    for (qsizetype k = 0; k < o.stations.size(); ++k) {
+        LonLat position;
+        switch (ReadStation(o.stations[k], messages, position)) {
+        case StationRead::Ok:
+            break;
+        case StationRead::Rejected:
+            return ExitRejected;
+        case StationRead::Malformed:
+            return UsageError(QStringLiteral("VON und NACH sind Locatoren oder BREITE,LÄNGE: ") +
+                              o.stations[k]);
+        }
+        const MapStation station{position, StationLabel(o.stations[k], position)};
+        (k == 0 ? scene.own : scene.remote) = station;
+    }
+
+    const auto app = OffscreenApplication();
+    // The picture is the window's map, German like it, whatever the command line's numbers use.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MapRenderer renderer;
+    const MapExportResult written = ExportMap(o.out, QSize(o.size, o.size), scene, renderer);
+    if (!written.ok) {
+        messages.show(written.error, QStringLiteral(" Speichern nicht möglich !"), MsgButtons::Ok,
+                      MsgIcon::Exclamation);
+        return ExitRejected;
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+const CliCommand MapCommand = {
+    "map",
+    "  peilwerk-cli map [--size PX] [--radius KM] [--long-path] --out DATEI VON [NACH]\n"
+    "      Zeichnet die Karte des Programmfensters in DATEI (PNG, SVG oder PDF nach der\n"
+    "      Endung): mittabstandstreue Azimutalprojektion um VON, Norden oben, die ganze Erde\n"
+    "      als Scheibe; mit NACH der kurze Weg dorthin, mit --long-path auch der lange\n"
+    "      (gestrichelt). --size PX: Kantenlänge in Pixeln (voreingestellt 1024);\n"
+    "      --radius KM: Erdradius für Entfernungen und Ringe (voreingestellt 6367.6539915).\n",
+    RunMap,
+};
+
+} // namespace pw::cli

@@ -1,0 +1,121 @@
+#include "map/LandData.h"
+
+#include <QFile>
+
+#include <bit>
+
+#include <cstdint>
+#include <cstring>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void RegisterLandResource()
+{
+    Q_INIT_RESOURCE(land);
+}
+
+namespace pw {
+
+namespace {
+
+constexpr char Magic[] = "PWLAND1\n";
+constexpr size_t MagicSize = sizeof(Magic) - 1;
+constexpr int TransformValues = 4;  // scale lon, scale lat, translate lon, translate lat
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes)
+        : data_(bytes.constData()), size_(static_cast<size_t>(bytes.size()))
+    {
+    }
+
+    bool take(void* out, size_t n)
+    {
+        if (size_ - pos_ < n)
+            return false;
+        std::memcpy(out, data_ + pos_, n);
+        pos_ += n;
+        return true;
+    }
+
+    // A zigzag varint: the difference to the previous value of the same coordinate.
+    bool varint(int64_t& out)
+    {
+        uint64_t z = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            uint8_t byte = 0;
+            if (!take(&byte, 1))
+                return false;
+            z |= static_cast<uint64_t>(byte & 0x7F) << shift;
+            if (!(byte & 0x80)) {
+                out = static_cast<int64_t>(z >> 1) ^ -static_cast<int64_t>(z & 1);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool atEnd() const { return pos_ == size_; }
+
+private:
+    const char* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};
+
+} // namespace
+
+std::optional<Land> ReadLand(const QByteArray& bytes)
+{
+    // The file is little-endian, as is every machine the program is built for.
+    static_assert(std::endian::native == std::endian::little);
+    Reader in(bytes);
+    char magic[MagicSize];
+    double transform[TransformValues];
+    uint32_t ringCount = 0;
+    if (!in.take(magic, MagicSize) || std::memcmp(magic, Magic, MagicSize) != 0 ||
+        !in.take(transform, sizeof transform) || !in.take(&ringCount, sizeof ringCount))
+        return std::nullopt;
+
+    Land land;
+    land.reserve(ringCount);
+    for (uint32_t r = 0; r < ringCount; ++r) {
+        uint8_t role = 0;
+        uint32_t count = 0;
+        if (!in.take(&role, 1) || !in.take(&count, sizeof count) || role > 1 ||
+            count > bytes.size())
+            return std::nullopt;
+        LandRing ring;
+        ring.hole = role == 1;
+        ring.points.reserve(count);
+        int64_t qx = 0, qy = 0;
+        for (uint32_t i = 0; i < count; ++i) {
+            int64_t dx = 0, dy = 0;
+            if (!in.varint(dx) || !in.varint(dy))
+                return std::nullopt;
+            qx += dx;
+            qy += dy;
+            ring.points.push_back(ToSphere({static_cast<double>(qx) * transform[0] + transform[2],
+                                            static_cast<double>(qy) * transform[1] + transform[3]}));
+        }
+        land.push_back(std::move(ring));
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    return land;
+}
+
+const Land& BuiltInLand()
+{
+    static const Land land = [] {
+        RegisterLandResource();
+        QFile file(QStringLiteral(":/map/land-50m.bin"));
+        std::optional<Land> read;
+        if (file.open(QIODevice::ReadOnly))
+            read = ReadLand(file.readAll());
+        // The file is part of the program; a damaged build shows the sea alone.
+        return read.value_or(Land{});
+    }();
+    return land;
+}
+
+} // namespace pw

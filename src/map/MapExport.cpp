@@ -1,0 +1,116 @@
+#include "map/MapExport.h"
+
+#include "map/MapRenderer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace pw {
+
+namespace {
+
+constexpr int PointsPerInch = 72;
+
+QString CannotWrite(const QString& fileName, const QString& reason)
+{
+    QString text = QStringLiteral("Die Karte konnte nicht in „%1“ geschrieben werden.")
+                       .arg(QDir::toNativeSeparators(fileName));
+    if (!reason.isEmpty())
+        text += QStringLiteral(" ") + reason;
+    return text;
+}
+
+// Paints the map on a vector device; false when the device could not be painted on.
+bool PaintVector(QPaintDevice& device, QSize size, const MapScene& scene, MapRenderer& renderer)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    renderer.Paint(painter, QSizeF(size), scene);
+    return painter.end();
+}
+
+// The drawing goes to a temporary file beside the target, which replaces the target only when
+// it is complete: a failed save leaves an older map of that name whole.
+MapExportResult Write(const QString& fileName, MapFormat format, QSize size,
+                      const MapScene& scene, MapRenderer& renderer)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, CannotWrite(fileName, file.errorString())};
+
+    bool drawn = false;
+    switch (format) {
+    case MapFormat::Png: {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        renderer.Paint(painter, QSizeF(size), scene);
+        painter.end();
+        QImageWriter writer(&file, "png");
+        drawn = writer.write(image);
+        if (!drawn)
+            return {false, CannotWrite(fileName, writer.errorString())};
+        break;
+    }
+    case MapFormat::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(PointsPerInch);
+        svg.setTitle(QStringLiteral("Peilwerk – Karte"));
+        drawn = PaintVector(svg, size, scene, renderer);
+        break;
+    }
+    case MapFormat::Pdf: {
+        QPdfWriter pdf(&file);
+        pdf.setCreator(QStringLiteral("Peilwerk"));
+        pdf.setTitle(QStringLiteral("Peilwerk – Karte"));
+        pdf.setResolution(PointsPerInch);
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait,
+                                      QMarginsF()));
+        drawn = PaintVector(pdf, size, scene, renderer);
+        break;
+    }
+    }
+    if (!drawn) {
+        file.cancelWriting();
+        return {false, CannotWrite(fileName, QString())};
+    }
+    if (!file.commit())
+        return {false, CannotWrite(fileName, file.errorString())};
+    return {true, QString()};
+}
+
+} // namespace
+
+std::optional<MapFormat> MapFormatOf(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return MapFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return MapFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return MapFormat::Pdf;
+    return std::nullopt;
+}
+
+MapExportResult ExportMap(const QString& fileName, QSize size, const MapScene& scene,
+                          MapRenderer& renderer)
+{
+    const std::optional<MapFormat> format = MapFormatOf(fileName);
+    if (!format)
+        return {false, CannotWrite(fileName, QStringLiteral("Nur PNG, SVG und PDF sind möglich."))};
+    return Write(fileName, *format, size, scene, renderer);
+}
+
+} // namespace pw

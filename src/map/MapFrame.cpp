@@ -1,0 +1,30 @@
+#include "map/MapFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pw {
+
+namespace {
+constexpr double TextPerSide = 1.0 / 60;  // text height per pixel of the shorter side
+constexpr double MinTextPixels = 9;
+constexpr double MaxTextPixels = 40;
+// Tick, gap, one line of text and some air, in text heights.
+constexpr double MarginInTexts = 3.7;
+constexpr double MinRadius = 1;
+} // namespace
+
+MapFrame::MapFrame(QSizeF size) : size_(size), centre_(size.width() / 2, size.height() / 2)
+{
+    const double side = std::min(size.width(), size.height());
+    text_ = std::clamp(side * TextPerSide, MinTextPixels, MaxTextPixels);
+    radius_ = std::max(MinRadius, side / 2 - MarginInTexts * text_);
+}
+
+bool MapFrame::OnDisc(QPointF pixel) const
+{
+    const DiscPoint d = ToDisc(pixel);
+    return std::hypot(d.x, d.y) <= 1;
+}
+
+} // namespace pw

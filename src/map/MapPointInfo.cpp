@@ -1,0 +1,27 @@
+#include "map/MapPointInfo.h"
+
+#include "geodesy/LocatorCodec.h"
+
+#include <cmath>
+
+namespace pw {
+
+std::optional<MapPointInfo> PointInfo(const MapScene& scene, DiscPoint at, bool loc10st)
+{
+    if (!scene.own || std::hypot(at.x, at.y) > 1)
+        return std::nullopt;
+    const AzimuthalProjection projection(scene.own->position);
+    MapPointInfo info;
+    info.position = projection.Reverse(at);
+    info.locator = CoordToLocator(info.position.lon, info.position.lat, loc10st);
+    const LonLat own = scene.own->position;
+    const std::optional<Qrb> qrb = GreatCircleQrb(own.lat, info.position.lat, own.lon,
+                                                  info.position.lon, scene.earthRadiusKm);
+    if (!qrb)
+        return std::nullopt;
+    info.distance = DistanceText(qrb->distanceKm).trimmed();
+    info.bearing = BearingText(qrb->bearingDeg);
+    return info;
+}
+
+} // namespace pw

@@ -1,0 +1,22 @@
+#pragma once
+// A point of the map as the pointer finds it: its locator, and distance and bearing from the
+// own station in the main window's texts.
+#include "map/AzimuthalProjection.h"
+#include "map/MapScene.h"
+
+#include <QString>
+#include <optional>
+
+namespace pw {
+
+struct MapPointInfo {
+    LonLat position;
+    QString locator;
+    QString distance;  // " 505,64 km" trimmed, as lblEntfernung shows it
+    QString bearing;   // "195,342 °" or "-", as lblRichtung shows it
+};
+
+// The point under a disc position; nullopt without an own station or off the disc.
+std::optional<MapPointInfo> PointInfo(const MapScene& scene, DiscPoint at, bool loc10st);
+
+} // namespace pw

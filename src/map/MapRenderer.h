@@ -1,0 +1,51 @@
+#pragma once
+// Draws the azimuthal map with QPainter onto any paint device (an image, the window, SVG, PDF).
+// The land and the graticule are projected once per centre and turned into pixel paths once per
+// picture size, so that a redraw for a new remote station or a repaint costs little.
+#include "map/LandData.h"
+#include "map/MapFrame.h"
+#include "map/MapScene.h"
+#include "map/ProjectedLand.h"
+
+#include <QFont>
+#include <QPainterPath>
+#include <QSizeF>
+#include <optional>
+
+class QPainter;
+
+namespace pw {
+
+class MapRenderer {
+public:
+    // The land is read when the first map is drawn, not before.
+    MapRenderer() = default;
+    explicit MapRenderer(const Land& land) : land_(&land) {}
+
+    // Draws `scene` into the rectangle (0, 0, size) of the painter's device.
+    void Paint(QPainter& painter, QSizeF size, const MapScene& scene);
+
+private:
+    struct CentreCache {
+        LonLat centre;
+        ProjectedLand land;
+        std::vector<DiscLine> graticule;
+    };
+    struct PixelCache {
+        QSizeF size;
+        QPainterPath landFill;
+        QPainterPath coast;
+        QPainterPath graticule;
+    };
+
+    void Prepare(const LonLat& centre, const MapFrame& frame);
+
+    const Land* land_ = nullptr;
+    std::optional<CentreCache> centre_;
+    std::optional<PixelCache> pixels_;
+};
+
+// The font of the map's texts at a height in pixels: the main window's family.
+QFont MapFont(double pixels);
+
+} // namespace pw

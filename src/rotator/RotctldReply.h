@@ -1,0 +1,34 @@
+#pragma once
+// One answer of rotctld in its extended response protocol (commands sent with a leading "+"):
+//   get_pos:
+//   Azimuth: 195.000000
+//   Elevation: 0.000000
+//   RPRT 0
+// The first line echoes the command, the last carries hamlib's return code (0 = success, a
+// negative hamlib error code otherwise), the lines between are "Key: value" records.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace pw {
+
+struct RotctldReply {
+    int code = 0;
+    bool understood = true;  // false when the RPRT line carries no number
+    QList<std::pair<QString, QString>> records;
+
+    // The value of the first record with this key.
+    std::optional<QString> value(QStringView key) const;
+    std::optional<double> number(QStringView key) const;
+};
+
+// Cuts one complete answer off the front of the received bytes. nullopt while its "RPRT" line
+// has not arrived yet; the bytes then stay as they are.
+std::optional<RotctldReply> TakeReply(QByteArray& received);
+
+// An azimuth or elevation as the protocol takes it: a point, one decimal.
+QByteArray ProtocolNumber(double value);
+
+} // namespace pw

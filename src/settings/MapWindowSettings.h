@@ -1,0 +1,18 @@
+#pragma once
+// The map window's place on the screen: "KarteLeft", "KarteTop", "KarteWidth", "KarteHeight" in
+// section "Settings", whole pixels.
+#include <QRect>
+#include <optional>
+
+namespace pw {
+
+class SettingsStore;
+
+// The stored geometry; nullopt when a key is missing or is not a whole number, or the size is
+// not positive: the window then takes its default place.
+std::optional<QRect> ReadMapWindowGeometry(const SettingsStore& store);
+
+// Writes the four keys and flushes the store; false when the store refused.
+bool SaveMapWindowGeometry(SettingsStore& store, const QRect& geometry);
+
+} // namespace pw

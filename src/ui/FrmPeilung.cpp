@@ -1,0 +1,240 @@
+#include "ui/FrmPeilung.h"
+
+#include "ui/FixedDialog.h"
+#include "ui/SvgIconEngine.h"
+#include "ui/Twips.h"
+#include "ui/UiResources.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace pw {
+
+namespace {
+
+namespace t = details_texts;
+
+// The client area and the grid, in twips, in the manner of the about box.
+constexpr int ClientWidth = 5652;
+constexpr int ClientHeight = 3900;
+constexpr int TitlePoints = 14;
+constexpr int RowLabelLeft = 240, RowLabelWidth = 1260;
+constexpr int ColumnLeft[3] = {1560, 2880, 4200};
+constexpr int ColumnWidth = 1245;
+constexpr int CellHeight = 285, HeadingHeight = 255;
+constexpr int PathHeadingTop = 1140, PathTop[2] = {1410, 1740};
+constexpr int StationHeadingTop = 2250, StationTop[2] = {2520, 2850};
+constexpr int RuleTops[3] = {1020, 2130, 3240};
+constexpr int ButtonTop = 3390, ButtonHeight = 345;
+
+const QString NoResult = QStringLiteral("Noch keine Peilung");
+const QString RotorShort = QStringLiteral("Rotor k&urzer Weg");
+const QString RotorLong = QStringLiteral("Rotor &langer Weg");
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect rect,
+                  Qt::Alignment align)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(rect);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+// White, framed and centred like the main window's result labels.
+QLabel* makeValue(QWidget* parent, const QString& name, QRect rect)
+{
+    QLabel* l = makeLabel(parent, name, QString(), rect, Qt::AlignHCenter);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAutoFillBackground(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    return l;
+}
+
+} // namespace
+
+FrmPeilung::FrmPeilung(Rotator rotator, QWidget* owner)
+    : QDialog(owner, FixedDialogFlags), rotator_(std::move(rotator))
+{
+    SetUpFixedDialog(*this, "frmPeilung", t::Caption, owner);
+    // It stays open beside the main window, which goes on working.
+    setModal(false);
+    createControls();
+    Show(std::nullopt);
+}
+
+QRect FrmPeilung::twipsRect(int left, int top, int width, int height) const
+{
+    return TwipsRect(*this, left, top, width, height);
+}
+
+void FrmPeilung::createControls()
+{
+    setFixedSize(twipsRect(0, 0, ClientWidth, ClientHeight).size());
+    RegisterUiResources();
+
+    auto* picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(twipsRect(240, 240, 432, 432));
+    picIcon->setPixmap(SvgIcon(QStringLiteral(":/icons/details.svg")).pixmap(picIcon->size()));
+
+    lblTitle_ = makeLabel(this, QStringLiteral("lblTitle"), QString(), twipsRect(1050, 180, 3885, 480),
+                          Qt::AlignHCenter);
+    QFont big = font();
+    big.setPointSize(TitlePoints);
+    big.setBold(true);
+    lblTitle_->setFont(big);
+    lblRadius_ = makeLabel(this, QStringLiteral("lblRadius"), QString(), twipsRect(1050, 690, 3885, 225),
+                           Qt::AlignHCenter);
+
+    // Engraved rules, grey over white, as in the about box.
+    for (const int top : RuleTops) {
+        for (int i = 0; i < 2; ++i) {
+            auto* line = new QFrame(this);
+            line->setObjectName(QStringLiteral("Line1"));
+            QRect r = twipsRect(225, top + 15 * i, 5450 - 225, 15);
+            r.setHeight(1);
+            line->setGeometry(r);
+            line->setAutoFillBackground(true);
+            QPalette p = line->palette();
+            p.setColor(QPalette::Window, palette().color(i == 0 ? QPalette::Mid : QPalette::Light));
+            line->setPalette(p);
+        }
+    }
+
+    const QString pathHeadings[3] = {t::Distance, t::Bearing, t::Reverse};
+    const QString stationHeadings[3] = {t::Locator, t::Longitude, t::Latitude};
+    for (int c = 0; c < 3; ++c) {
+        makeLabel(this, QStringLiteral("lblKopf%1").arg(c + 1), pathHeadings[c],
+                  twipsRect(ColumnLeft[c], PathHeadingTop, ColumnWidth, HeadingHeight), Qt::AlignHCenter);
+        makeLabel(this, QStringLiteral("lblKopf%1").arg(c + 4), stationHeadings[c],
+                  twipsRect(ColumnLeft[c], StationHeadingTop, ColumnWidth, HeadingHeight), Qt::AlignHCenter);
+    }
+    const QString pathNames[2][3] = {{QStringLiteral("lblKurzEntfernung"), QStringLiteral("lblKurzRichtung"),
+                                      QStringLiteral("lblKurzRueck")},
+                                     {QStringLiteral("lblLangEntfernung"), QStringLiteral("lblLangRichtung"),
+                                      QStringLiteral("lblLangRueck")}};
+    const QString stationNames[2][3] = {{QStringLiteral("lblMyLoc"), QStringLiteral("lblMyLg"),
+                                         QStringLiteral("lblMyBr")},
+                                        {QStringLiteral("lblFremdLoc"), QStringLiteral("lblFremdLg"),
+                                         QStringLiteral("lblFremdBr")}};
+    const QString pathRows[2] = {t::ShortPath, t::LongPath};
+    const QString stationRows[2] = {t::OwnStation, t::RemoteStation};
+    for (int r = 0; r < 2; ++r) {
+        makeLabel(this, QStringLiteral("lblWeg%1").arg(r + 1), pathRows[r],
+                  twipsRect(RowLabelLeft, PathTop[r], RowLabelWidth, CellHeight), Qt::AlignLeft);
+        makeLabel(this, QStringLiteral("lblStation%1").arg(r + 1), stationRows[r],
+                  twipsRect(RowLabelLeft, StationTop[r], RowLabelWidth, CellHeight), Qt::AlignLeft);
+        for (int c = 0; c < 3; ++c) {
+            paths_[r][c] = makeValue(this, pathNames[r][c],
+                                     twipsRect(ColumnLeft[c], PathTop[r], ColumnWidth, CellHeight));
+            stations_[r][c] = makeValue(this, stationNames[r][c],
+                                        twipsRect(ColumnLeft[c], StationTop[r], ColumnWidth, CellHeight));
+        }
+    }
+    paths_[0][2]->setToolTip(QStringLiteral(" Richtung von der Gegenstation zur eigenen Station "));
+    paths_[1][2]->setToolTip(QStringLiteral(" Richtung von der Gegenstation, langer Weg "));
+
+    auto button = [this](const char* name, const QString& text, int left, int width) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(twipsRect(left, ButtonTop, width, ButtonHeight));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdRotorKurz_ = button("cmdRotorKurz", RotorShort, 240, 1545);
+    cmdRotorKurz_->setToolTip(QStringLiteral(" Rotor auf den kurzen Weg drehen "));
+    cmdRotorLang_ = button("cmdRotorLang", RotorLong, 1860, 1545);
+    cmdRotorLang_->setToolTip(QStringLiteral(" Rotor auf den langen Weg drehen "));
+    cmdKopieren_ = button("cmdKopieren", QStringLiteral("&Kopieren"), 3480, 945);
+    cmdKopieren_->setToolTip(QStringLiteral(" Werte als Text in die Zwischenablage (Strg+C) "));
+    cmdOK_ = button("cmdOK", QStringLiteral("OK"), 4500, 945);
+    cmdOK_->setDefault(true);
+
+    connect(cmdRotorKurz_, &QPushButton::clicked, this, [this] {
+        if (details_ && details_->shortPath.bearingDeg && rotator_.turn)
+            rotator_.turn(*details_->shortPath.bearingDeg);
+    });
+    connect(cmdRotorLang_, &QPushButton::clicked, this, [this] {
+        if (details_ && details_->longPath.bearingDeg && rotator_.turn)
+            rotator_.turn(*details_->longPath.bearingDeg);
+    });
+    connect(cmdKopieren_, &QPushButton::clicked, this, &FrmPeilung::CopyToClipboard);
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &FrmPeilung::CopyToClipboard);
+
+    setTabOrder(cmdOK_, cmdRotorKurz_);
+    setTabOrder(cmdRotorKurz_, cmdRotorLang_);
+    setTabOrder(cmdRotorLang_, cmdKopieren_);
+    cmdOK_->setFocus();
+}
+
+void FrmPeilung::Show(const std::optional<BearingDetails>& details)
+{
+    details_ = details;
+    if (!details) {
+        lblTitle_->setText(NoResult);
+        lblRadius_->clear();
+        for (auto& row : paths_)
+            for (QLabel* l : row)
+                l->clear();
+        for (auto& row : stations_)
+            for (QLabel* l : row)
+                l->clear();
+    } else {
+        const BearingDetails& d = *details;
+        lblTitle_->setText(d.own.locator + QStringLiteral(" – ") + d.remote.locator);
+        lblRadius_->setText(t::Radius + QStringLiteral(": ") + d.radius);
+        const QString path[2][3] = {{d.shortDistance, d.shortBearing, d.reverseShortBearing},
+                                    {d.longDistance, d.longBearing, d.reverseLongBearing}};
+        const StationTexts* st[2] = {&d.own, &d.remote};
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 3; ++c)
+                paths_[r][c]->setText(path[r][c]);
+            stations_[r][0]->setText(st[r]->locator);
+            stations_[r][1]->setText(st[r]->longitude);
+            stations_[r][2]->setText(st[r]->latitude);
+        }
+    }
+    cmdKopieren_->setEnabled(details.has_value());
+    refreshButtons();
+}
+
+void FrmPeilung::refreshButtons()
+{
+    const bool rotor = rotator_.turn && rotator_.available && rotator_.available();
+    cmdRotorKurz_->setEnabled(rotor && details_ && details_->shortPath.bearingDeg);
+    cmdRotorLang_->setEnabled(rotor && details_ && details_->longPath.bearingDeg);
+}
+
+void FrmPeilung::CopyToClipboard()
+{
+    if (details_)
+        QApplication::clipboard()->setText(DetailsClipboardText(*details_));
+}
+
+void FrmPeilung::keyPressEvent(QKeyEvent* event)
+{
+    // Esc stops a turning rotator first; only then does it close the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        rotator_.turning && rotator_.turning()) {
+        if (rotator_.stop)
+            rotator_.stop();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace pw

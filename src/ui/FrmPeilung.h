@@ -1,0 +1,60 @@
+#pragma once
+// frmPeilung, "Peilung im Detail": the shown result's short and long path with distance,
+// bearing and reverse bearing, the two stations, and buttons that turn the rotator either way.
+// A small fixed window beside the main window, not modal: it follows every new result (a GPS
+// poll's as well) while it is open. Ctrl+C copies the details as text.
+#include "calculation/BearingDetails.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace pw {
+
+class FrmPeilung final : public QDialog {
+    Q_OBJECT
+public:
+    // The rotator as the window reaches it; the buttons stay unavailable where turn is empty
+    // or available() says no.
+    struct Rotator {
+        std::function<bool()> available;       // a rotator is set
+        std::function<void(double)> turn;      // to this bearing
+        std::function<bool()> turning;
+        std::function<void()> stop;
+    };
+
+    explicit FrmPeilung(Rotator rotator, QWidget* owner = nullptr);
+
+    // The details to show; nullopt while the main window shows no result.
+    void Show(const std::optional<BearingDetails>& details);
+    const std::optional<BearingDetails>& details() const { return details_; }
+    // The buttons follow the rotator's setting and the bearings shown.
+    void refreshButtons();
+    void CopyToClipboard();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    QRect twipsRect(int left, int top, int width, int height) const;
+
+    Rotator rotator_;
+    std::optional<BearingDetails> details_;
+
+    QLabel* lblTitle_ = nullptr;
+    QLabel* lblRadius_ = nullptr;
+    // By row (short, long) and column (distance, bearing, reverse bearing).
+    QLabel* paths_[2][3] = {};
+    // By row (own, remote) and column (locator, longitude, latitude).
+    QLabel* stations_[2][3] = {};
+    QPushButton* cmdRotorKurz_ = nullptr;
+    QPushButton* cmdRotorLang_ = nullptr;
+    QPushButton* cmdKopieren_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+};
+
+} // namespace pw

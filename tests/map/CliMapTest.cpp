@@ -1,0 +1,217 @@
+// peilwerk-cli map as a script uses it: the picture's pixels where the projection puts the
+// path and a known coastline, the three file formats, and the answers to bad command lines.
+#include "geodesy/LocatorCodec.h"
+#include "map/MapFrame.h"
+#include "SphereFormulas.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace pw::test {
+namespace {
+
+const LonLat JO62QM{13.375, 52.520833};
+
+struct CliRun {
+    int exitCode = -1;
+    QString err;
+};
+
+CliRun Cli(const QStringList& args)
+{
+    QProcess p;
+    // As under cron: no runtime folder, no display.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.remove(QStringLiteral("DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PEILWERK_CLI), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+class CliMap : public ::testing::Test {
+protected:
+    QImage Draw(const QStringList& args, const QString& name = QStringLiteral("map.png"))
+    {
+        const QString file = dir.filePath(name);
+        const CliRun r = Cli(QStringList{QStringLiteral("map"), QStringLiteral("--out"), file} << args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+    QTemporaryDir dir;
+};
+
+QPointF PixelOf(const MapFrame& frame, LonLat centre, LonLat p)
+{
+    const XY d = SnyderForward(centre, p);
+    return frame.ToPixel({d.x, d.y});
+}
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double len2 = QPointF::dotProduct(ab, ab);
+    const double t = len2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0);
+    const QPointF q = a + t * ab;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
+
+// Changed pixels within `reach` of `at`.
+bool ChangedNear(const QImage& a, const QImage& b, QPointF at, int reach)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint p(qRound(at.x()) + dx, qRound(at.y()) + dy);
+            if (a.rect().contains(p) && a.pixel(p) != b.pixel(p))
+                return true;
+        }
+    return false;
+}
+
+// Adding TO changes the picture only along the ray from the centre at the bearing to TO, at
+// the station's mark and in its label beside it; with --long-path also on the opposite ray out
+// to the rim and on the bearing's ray from the rim back to TO.
+TEST_F(CliMap, TheRemoteStationChangesPixelsAlongItsBearingOnly)
+{
+    double lon = 0, lat = 0;
+    ASSERT_EQ(DecodeLocator(QStringLiteral("FN30AS"), lon, lat), LocatorCheck::Accepted);
+    const LonLat to{lon, lat};
+    const QImage alone = Draw({QStringLiteral("JO62QM")}, QStringLiteral("alone.png"));
+    const QImage path = Draw({QStringLiteral("JO62QM"), QStringLiteral("FN30AS")}, QStringLiteral("path.png"));
+    const QImage both = Draw({QStringLiteral("--long-path"), QStringLiteral("JO62QM"), QStringLiteral("FN30AS")},
+                             QStringLiteral("both.png"));
+    ASSERT_EQ(alone.size(), QSize(1024, 1024));
+    ASSERT_EQ(path.size(), alone.size());
+
+    const MapFrame frame(QSizeF(alone.size()));
+    const QPointF centre = frame.centre();
+    const QPointF station = PixelOf(frame, JO62QM, to);
+    const QPointF unit = (station - centre) / std::hypot(station.x() - centre.x(), station.y() - centre.y());
+    const QPointF rimAhead = centre + frame.radius() * unit;
+    const QPointF rimBehind = centre - frame.radius() * unit;
+    // The label: a box of a few text lines beside the station.
+    const double labelReach = 10 * frame.textPixels();
+    constexpr double LineReach = 5;  // half the path's width, its smoothing and the mark
+
+    int changed = 0, stray = 0;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x) {
+            if (alone.pixel(x, y) == path.pixel(x, y))
+                continue;
+            ++changed;
+            const QPointF p(x, y);
+            const bool onRay = DistanceToSegment(p, centre, station) <= LineReach;
+            const bool byLabel = std::fabs(p.x() - station.x()) <= labelReach &&
+                                 std::fabs(p.y() - station.y()) <= labelReach;
+            stray += !onRay && !byLabel;
+        }
+    EXPECT_GT(changed, 500);
+    EXPECT_EQ(stray, 0);
+
+    // The line is really there, all along the ray; and nothing on the opposite ray yet.
+    int behind = 0;
+    for (double t = 0.08; t < 0.92; t += 0.04) {
+        EXPECT_TRUE(ChangedNear(alone, path, centre + t * (station - centre), 1)) << t;
+        behind += ChangedNear(alone, path, centre + t * (rimBehind - centre), 1);
+    }
+    EXPECT_EQ(behind, 0);
+
+    // The long path, dashed: most points along both of its stretches have changed.
+    int opposite = 0, returning = 0, samples = 0;
+    for (double t = 0.1; t < 0.95; t += 0.01, ++samples) {
+        opposite += ChangedNear(path, both, centre + t * (rimBehind - centre), 1);
+        returning += ChangedNear(path, both, rimAhead + t * (station - rimAhead), 1);
+    }
+    EXPECT_GT(opposite, samples / 2);
+    EXPECT_GT(returning, samples / 2);
+}
+
+// The British Isles seen from JO62QM: land and sea where the textbook projection puts them.
+TEST_F(CliMap, BritishIslesLieWhereTheProjectionPutsThem)
+{
+    const QImage map = Draw({QStringLiteral("--size"), QStringLiteral("3072"), QStringLiteral("JO62QM")});
+    ASSERT_EQ(map.size(), QSize(3072, 3072));
+    const MapFrame frame(QSizeF(map.size()));
+    const QColor land(0xee, 0xe6, 0xc4), sea(0xd4, 0xe6, 0xf5);
+    auto nearer = [](QColor c, QColor a, QColor b) {
+        auto d = [&](QColor o) {
+            return std::abs(c.red() - o.red()) + std::abs(c.green() - o.green()) + std::abs(c.blue() - o.blue());
+        };
+        return d(a) < d(b);
+    };
+    struct Place {
+        const char* name;
+        LonLat at;
+        bool land;
+    } const places[] = {
+        {"English Midlands", {-1.5, 52.6}, true},
+        {"Irish Midlands", {-7.8, 53.2}, true},
+        {"Scottish Highlands", {-4.2, 57.2}, true},
+        {"Wales", {-3.6, 52.3}, true},
+        {"North Sea", {3.0, 55.0}, false},
+        {"Irish Sea", {-5.0, 53.6}, false},
+        {"Atlantic west of Ireland", {-12.0, 53.5}, false},
+        {"English Channel", {-3.0, 50.0}, false},
+    };
+    for (const Place& p : places) {
+        const QPointF at = PixelOf(frame, JO62QM, p.at);
+        const QColor c = map.pixelColor(at.toPoint());
+        EXPECT_EQ(nearer(c, land, sea), p.land) << p.name << " at " << at.x() << "," << at.y()
+                                                << " is " << c.name().toStdString();
+    }
+}
+
+TEST_F(CliMap, WritesPngSvgAndPdfByTheExtension)
+{
+    const QString svg = dir.filePath(QStringLiteral("map.svg"));
+    const QString pdf = dir.filePath(QStringLiteral("map.PDF"));
+    ASSERT_EQ(Cli({QStringLiteral("map"), QStringLiteral("--out"), svg, QStringLiteral("JO62QM"),
+                   QStringLiteral("FN30AS")}).exitCode, 0);
+    ASSERT_EQ(Cli({QStringLiteral("map"), QStringLiteral("--size=512"), QStringLiteral("--out=") + pdf,
+                   QStringLiteral("52.5,13.4")}).exitCode, 0);
+    QFile s(svg), d(pdf);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QByteArray svgText = s.readAll();
+    EXPECT_TRUE(svgText.contains("<svg")) << svgText.left(200).toStdString();
+    EXPECT_TRUE(svgText.contains("FN30AS"));
+    EXPECT_TRUE(svgText.contains("6372,43 km"));  // the main window's text, decimal comma
+    EXPECT_TRUE(d.readAll().startsWith("%PDF-"));
+}
+
+TEST_F(CliMap, BadCommandLinesAndRejectedStations)
+{
+    const QString png = dir.filePath(QStringLiteral("bad.png"));
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* says;
+    } const cases[] = {
+        {{QStringLiteral("JO62QM")}, 2, "--out"},
+        {{QStringLiteral("--out"), dir.filePath(QStringLiteral("map.gif")), QStringLiteral("JO62QM")}, 2, ".png"},
+        {{QStringLiteral("--out"), png}, 2, "VON"},
+        {{QStringLiteral("--out"), png, QStringLiteral("JO62QM"), QStringLiteral("FN30AS"), QStringLiteral("JN58TD")}, 2, "VON"},
+        {{QStringLiteral("--size"), QStringLiteral("12"), QStringLiteral("--out"), png, QStringLiteral("JO62QM")}, 2, "--size"},
+        {{QStringLiteral("--radius"), QStringLiteral("0"), QStringLiteral("--out"), png, QStringLiteral("JO62QM")}, 2, "Erdradius"},
+        {{QStringLiteral("--kugel"), QStringLiteral("--out"), png, QStringLiteral("JO62QM")}, 2, "--kugel"},
+        {{QStringLiteral("--out"), png, QStringLiteral("JO62Q")}, 1, "KF falsch"},
+        {{QStringLiteral("--out"), png, QStringLiteral("JO62QM"), QStringLiteral("95,13")}, 1, "Gradeingabe"},
+        {{QStringLiteral("--out"), dir.filePath(QStringLiteral("no/such/folder/map.png")), QStringLiteral("JO62QM")}, 1,
+         "nicht in"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = Cli(QStringList{QStringLiteral("map")} << c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString() << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+} // namespace
+} // namespace pw::test

@@ -1,0 +1,125 @@
+// The map window on a real X server with a window manager: Ctrl+K and the pointer go through
+// the X server (xdotool); one window appears, on the screen, its parts side by side and nothing
+// of the map cut off at its edges.
+#include "ui/FrmMap.h"
+#include "ui/MapCanvas.h"
+#include "ui/MapCommand.h"
+#include "ui/WindowFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+namespace pw::test {
+namespace {
+
+class FrmMapOnScreen : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs a real X server";
+        xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool.isEmpty())
+            GTEST_SKIP() << "needs xdotool";
+        connect = [](FrmMain& w) { ConnectMap(w); };
+    }
+
+    // Runs xdotool while this process goes on handling its window events.
+    bool Xdotool(const QStringList& args)
+    {
+        QProcess p;
+        p.start(xdotool, args);
+        QElapsedTimer t;
+        t.start();
+        while (p.state() != QProcess::NotRunning && t.elapsed() < 10000)
+            QTest::qWait(20);
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    static QList<QWidget*> VisibleWindows()
+    {
+        QList<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isWindow())
+                shown << w;
+        return shown;
+    }
+
+    QString xdotool;
+};
+
+TEST_F(FrmMapOnScreen, CtrlKShowsOneWholeMapWindowThatAnswersThePointer)
+{
+    store.set(QStringLiteral("MyHomeLoc"), QStringLiteral("JO62QM"));
+    start();
+    const QString mainId = QString::number(window->winId());
+    ASSERT_TRUE(Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainId}));
+    const QList<QWidget*> before = VisibleWindows();
+    ASSERT_TRUE(Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return MapOf(*window) && MapOf(*window)->isVisible(); }, 5000));
+    FrmMap* map = MapOf(*window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    QTest::qWait(300);  // the window manager's frame
+
+    QList<QWidget*> appeared = VisibleWindows();
+    for (QWidget* w : before)
+        appeared.removeAll(w);
+    ASSERT_EQ(appeared.size(), 1);
+    EXPECT_EQ(appeared[0], map);
+    EXPECT_EQ(map->windowTitle(), QStringLiteral("Peilwerk – Karte"));
+
+    const QRect screen = map->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(map->frameGeometry())) << "frame off the screen";
+    EXPECT_GT(map->frameGeometry().height(), map->geometry().height()) << "no window manager frame";
+
+    // Menu bar, map and status bar one below the other, none overlapping the next.
+    MapCanvas* canvas = map->canvas();
+    const QRect menu = map->menuBar()->geometry();
+    const QRect mapRect = canvas->geometry();
+    const QRect status = map->statusBar()->geometry();
+    EXPECT_LE(menu.bottom(), mapRect.top());
+    EXPECT_LE(mapRect.bottom(), status.top());
+    EXPECT_GE(mapRect.width(), 600);
+    EXPECT_GE(mapRect.height(), 500);
+
+    // The map as the screen shows it: sea in the disc, and nothing drawn on the outermost
+    // rows and columns, so no rim label is cut off.
+    const QPoint origin = canvas->mapToGlobal(QPoint(0, 0));
+    const QImage shot = map->screen()
+                            ->grabWindow(0, origin.x(), origin.y(), canvas->width(), canvas->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), canvas->size());
+    int inked = 0;
+    for (int x = 0; x < shot.width(); ++x)
+        inked += shot.pixel(x, 0) != qRgb(255, 255, 255) || shot.pixel(x, shot.height() - 1) != qRgb(255, 255, 255);
+    for (int y = 0; y < shot.height(); ++y)
+        inked += shot.pixel(0, y) != qRgb(255, 255, 255) || shot.pixel(shot.width() - 1, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(inked, 0);
+    EXPECT_NE(shot.pixel(shot.width() / 2 + 40, shot.height() / 2 - 120), qRgb(255, 255, 255));
+
+    // The pointer through the X server: its place in the status bar, and a click picks it.
+    auto* pointer = map->findChild<QLabel*>(QStringLiteral("lblKartePunkt"));
+    ASSERT_NE(pointer, nullptr);
+    const QPoint target = canvas->mapToGlobal(QPoint(canvas->width() / 2 - 120, canvas->height() / 2 + 90));
+    ASSERT_TRUE(Xdotool({QStringLiteral("mousemove"), QString::number(target.x()), QString::number(target.y())}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pointer->text().startsWith(QStringLiteral("Locator ")); }, 3000))
+        << pointer->text().toStdString();
+    EXPECT_LE(pointer->fontMetrics().horizontalAdvance(pointer->text()), pointer->contentsRect().width())
+        << pointer->text().toStdString();
+    const QString locator = pointer->text().section(QLatin1Char(' '), 1, 1);
+    ASSERT_TRUE(Xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit("tbFremdLoc")->text() == locator; }, 3000))
+        << edit("tbFremdLoc")->text().toStdString() << " instead of " << locator.toStdString();
+    EXPECT_FALSE(window->distanceCaption().isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+} // namespace
+} // namespace pw::test

@@ -1,0 +1,322 @@
+// The map window driven through its real widgets beside the real main window: opening it, a
+// calculation and "Neu" redrawing it, a click picking the remote locator, saving, its place.
+#include "gps/GpsFakes.h"
+#include "gps/Sentences.h"
+#include "geodesy/LocatorCodec.h"
+#include "map/MapFrame.h"
+#include "settings/MapWindowSettings.h"
+#include "settings/ProgramTexts.h"
+#include "ui/FrmMainGps.h"
+#include "ui/FrmMap.h"
+#include "ui/MapCanvas.h"
+#include "ui/MapCommand.h"
+#include "ui/WindowFixture.h"
+#include "SphereFormulas.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+namespace pw::test {
+namespace {
+
+const QColor PathColour(0xc0, 0x27, 0x1d);
+
+class FrmMapTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        connect = [](FrmMain& w) { ConnectMap(w); };
+    }
+
+    FrmMap* open()
+    {
+        QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+        FrmMap* map = MapOf(*window);
+        if (map) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(map));
+        }
+        return map;
+    }
+
+    // The main window itself active, not only its map (which counts as active for it).
+    void activateMain()
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 3000));
+    }
+
+    // Typed into the main window, back in front of the map, and Enter pressed there.
+    void calculate(const QString& own, const QString& remote)
+    {
+        activateMain();
+        edit("tbMyLoc")->setText(own);
+        edit("tbFremdLoc")->setFocus();
+        edit("tbFremdLoc")->setText(remote);
+        QTest::keyClick(edit("tbFremdLoc"), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // Whether the path's red shows within a pixel of a point of the drawn map.
+    static bool PathAt(const QImage& image, QPointF at)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = image.pixelColor(at.toPoint() + QPoint(dx, dy));
+                if (std::abs(c.red() - PathColour.red()) + std::abs(c.green() - PathColour.green()) +
+                        std::abs(c.blue() - PathColour.blue()) < 60)
+                    return true;
+            }
+        return false;
+    }
+};
+
+TEST_F(FrmMapTest, CtrlKAndTheToolBarOpenOneMapWindowCentredAt640)
+{
+    start();
+    EXPECT_EQ(MapOf(*window), nullptr);  // nothing of the map before the command
+    FrmMap* map = open();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->windowTitle(), QStringLiteral("Peilwerk – Karte"));
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(map->size(), QSize(640, 640));
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE((map->frameGeometry().center() - screen.center()).manhattanLength(), 40);
+
+    map->close();
+    window->ToolBarClick(QStringLiteral("Karte"));
+    EXPECT_EQ(MapOf(*window), map);  // the same window again, not a second one
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(FrmMapTest, EveryCalculationRedrawsItAndNeuLeavesTheOwnStation)
+{
+    store.set(QStringLiteral("MyHomeLoc"), QStringLiteral("JO62QM"));
+    start();
+    FrmMap* map = open();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->scene().own);
+    EXPECT_EQ(map->scene().own->locator, QStringLiteral("JO62QM"));
+    EXPECT_FALSE(map->scene().remote);
+
+    const MapFrame frame(QSizeF(map->canvas()->size()));
+    auto rayPoint = [&](LonLat to, double t) {
+        const XY d = SnyderForward(map->scene().own->position, to);
+        return frame.ToPixel({t * d.x, t * d.y});
+    };
+    double lon = 0, lat = 0;
+    DecodeLocator(QStringLiteral("FN30AS"), lon, lat);
+    const LonLat newYork{lon, lat};
+    EXPECT_FALSE(PathAt(map->canvas()->grab().toImage(), rayPoint(newYork, 0.5)));
+
+    calculate(QStringLiteral("JO62QM"), QStringLiteral("FN30AS"));
+    ASSERT_TRUE(map->scene().remote);
+    EXPECT_EQ(map->scene().remote->locator, QStringLiteral("FN30AS"));
+    QImage shown = map->canvas()->grab().toImage();
+    for (double t : {0.2, 0.5, 0.8})
+        EXPECT_TRUE(PathAt(shown, rayPoint(newYork, t))) << t;
+
+    // Another remote station: the map moves its path there.
+    calculate(QStringLiteral("JO62QM"), QStringLiteral("PM95VQ"));  // Tokyo
+    DecodeLocator(QStringLiteral("PM95VQ"), lon, lat);
+    shown = map->canvas()->grab().toImage();
+    EXPECT_TRUE(PathAt(shown, rayPoint({lon, lat}, 0.5)));
+    EXPECT_FALSE(PathAt(shown, rayPoint(newYork, 0.5)));
+
+    action("mnuNeu")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(edit("tbFremdLoc")->text().isEmpty());
+    EXPECT_FALSE(map->scene().remote);
+    EXPECT_FALSE(PathAt(map->canvas()->grab().toImage(), rayPoint({lon, lat}, 0.5)));
+}
+
+// The GPS poll's stand-in for "no remote station" is not drawn as one.
+TEST_F(FrmMapTest, GpsPlaceholderIsNoRemoteStation)
+{
+    start();
+    FrmMap* map = open();
+    ASSERT_NE(map, nullptr);
+    calculate(QStringLiteral("JO62QM"), QStringLiteral("AA00AA"));
+    EXPECT_FALSE(window->distanceCaption().isEmpty());
+    ASSERT_TRUE(map->scene().own);
+    EXPECT_FALSE(map->scene().remote);
+}
+
+TEST_F(FrmMapTest, AClickPutsThatPlacesLocatorIntoTbFremdLocAndCalculates)
+{
+    start();
+    FrmMap* map = open();
+    ASSERT_NE(map, nullptr);
+    calculate(QStringLiteral("JO62QM"), QStringLiteral("FN30AS"));
+    const LonLat own = map->scene().own->position;
+    const MapFrame frame(QSizeF(map->canvas()->size()));
+
+    // Three places far apart: Cape Town, Rio de Janeiro, Tokyo.
+    for (const LonLat target : {LonLat{18.42, -33.92}, LonLat{-43.2, -22.9}, LonLat{139.7, 35.7}}) {
+        const XY d = SnyderForward(own, target);
+        const QPoint pixel = frame.ToPixel({d.x, d.y}).toPoint();
+        const LonLat clicked = SnyderInverse(own, {frame.ToDisc(pixel).x, frame.ToDisc(pixel).y});
+        const QString expected = CoordToLocator6(clicked.lon, clicked.lat);
+
+        QTest::mouseMove(map->canvas(), pixel);
+        const QString hover = map->findChild<QLabel*>(QStringLiteral("lblKartePunkt"))->text();
+        EXPECT_TRUE(hover.startsWith(QStringLiteral("Locator ") + expected + QStringLiteral("   Entfernung ")))
+            << hover.toStdString();
+
+        QTest::mouseClick(map->canvas(), Qt::LeftButton, Qt::NoModifier, pixel);
+        QApplication::processEvents();
+        EXPECT_EQ(edit("tbFremdLoc")->text(), expected);
+        // Calculated: the remote coordinates and the result are those of the new locator.
+        EXPECT_EQ(window->calculator().memory().lastFremdLoc, expected);
+        ASSERT_TRUE(map->scene().remote);
+        EXPECT_EQ(map->scene().remote->locator, expected);
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(FrmMapTest, SaveAsWritesTheChosenFormat)
+{
+    start();
+    FrmMap* map = open();
+    ASSERT_NE(map, nullptr);
+    calculate(QStringLiteral("JO62QM"), QStringLiteral("FN30AS"));
+    QTemporaryDir dir;
+    QString answer;
+    QString suggested;
+    map->setFileChooser([&](QWidget*, const QString& suggestion) {
+        suggested = suggestion;
+        return answer;
+    });
+
+    answer = dir.filePath(QStringLiteral("karte.svg"));
+    map->SaveAs();
+    EXPECT_TRUE(suggested.endsWith(QStringLiteral("Karte-JO62QM-FN30AS.png"))) << suggested.toStdString();
+    QFile svg(answer);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("FN30AS"));
+
+    answer = dir.filePath(QStringLiteral("karte"));  // no extension: PNG
+    map->SaveAs();
+    const QImage png(answer + QStringLiteral(".png"));
+    EXPECT_EQ(png.size(), map->canvas()->size());
+
+    answer = QString();  // cancelled
+    map->SaveAs();
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    answer = dir.filePath(QStringLiteral("missing/karte.pdf"));
+    map->SaveAs();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Speichern nicht möglich !"));
+    EXPECT_TRUE(messages.shown[0].prompt.contains(QStringLiteral("karte.pdf")));
+}
+
+TEST_F(FrmMapTest, KeepsItsPlaceInTheSettings)
+{
+    start();
+    FrmMap* map = open();
+    ASSERT_NE(map, nullptr);
+    map->resize(700, 520);
+    map->move(40, 60);
+    QApplication::processEvents();
+    map->close();
+    EXPECT_EQ(store.get(QStringLiteral("KarteWidth")), QStringLiteral("700"));
+    EXPECT_EQ(store.get(QStringLiteral("KarteHeight")), QStringLiteral("520"));
+    const std::optional<QRect> stored = ReadMapWindowGeometry(store);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->topLeft(), map->pos());
+
+    // A second start of the program opens the map where it was left.
+    window->setUnloadHandler({});
+    window.reset();
+    start();
+    FrmMap* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->size(), QSize(700, 520));
+    EXPECT_EQ(again->pos(), stored->topLeft());
+}
+
+TEST(MapWindowSettings, MissingOrBrokenKeysGiveNoGeometry)
+{
+    FakeStore store;
+    EXPECT_FALSE(ReadMapWindowGeometry(store));
+    ASSERT_TRUE(SaveMapWindowGeometry(store, QRect(-20, 30, 640, 480)));
+    EXPECT_EQ(ReadMapWindowGeometry(store), QRect(-20, 30, 640, 480));
+    for (const char* broken : {"", "abc", "12.5", "0", "-640"}) {
+        FakeStore s = store;
+        s.set(QStringLiteral("KarteWidth"), QString::fromLatin1(broken));
+        EXPECT_FALSE(ReadMapWindowGeometry(s)) << broken;
+    }
+}
+
+} // namespace
+} // namespace pw::test
+
+namespace pw::test {
+namespace {
+
+// The map beside a receiver on a simulated serial line: every poll moves its centre.
+class FrmMapGps : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        store.set(QStringLiteral("GPS"), GpsOn);
+        store.set(QStringLiteral("Grad_Dezimal"), QStringLiteral("True"));
+        connect = [this](FrmMain& w) {
+            FrmMainGps::Services s;
+            auto p = std::make_unique<FakeSerial>(time);
+            port = p.get();
+            s.port = std::move(p);
+            s.clock = std::make_unique<FakeClock>(time);
+            s.files = std::make_unique<FakeFiles>();
+            gps = new FrmMainGps(w, std::move(s));
+            ConnectMap(w);
+        };
+    }
+    void poll(const QByteArray& gga)
+    {
+        port->feedAt(time.seconds, Padded(gga));
+        gps->TimerTick();
+        QApplication::processEvents();
+    }
+
+    SimTime time;
+    FakeSerial* port = nullptr;
+    FrmMainGps* gps = nullptr;
+};
+
+TEST_F(FrmMapGps, EveryPollRedrawsItRoundTheNewPosition)
+{
+    start();
+    window->action(FrmMain::Command::Karte)->trigger();
+    FrmMap* map = MapOf(*window);
+    ASSERT_NE(map, nullptr);
+
+    // 48° 07.038' N, 11° 31.000' E; no remote station given: the poll's stand-in is not drawn.
+    poll(Gga);
+    ASSERT_TRUE(map->scene().own);
+    EXPECT_NEAR(map->scene().own->position.lat, 48.1173, 1e-4);
+    EXPECT_NEAR(map->scene().own->position.lon, 11.516667, 1e-4);
+    EXPECT_FALSE(map->scene().remote);
+
+    // A remote station typed while polling, and the receiver moved on to 50° 00' N, 8° 16' E.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 3000));
+    edit("tbFremdLoc")->setFocus();
+    edit("tbFremdLoc")->setText(QStringLiteral("FN30AS"));
+    QTest::keyClick(edit("tbFremdLoc"), Qt::Key_Return);
+    poll("$GPGGA,123619.00,5000.000,N,00816.000,E,1,08,0.9,120.0,M,46.9,M,,*47\r\n");
+    ASSERT_TRUE(map->scene().own);
+    EXPECT_NEAR(map->scene().own->position.lat, 50.0, 1e-6);
+    EXPECT_NEAR(map->scene().own->position.lon, 8.266667, 1e-6);
+    ASSERT_TRUE(map->scene().remote);
+    EXPECT_EQ(map->scene().remote->locator, QStringLiteral("FN30AS"));
+}
+
+} // namespace
+} // namespace pw::test
