@@ -1,12 +1,16 @@
 // CPU load of the GPS poll while it waits for the receiver: captures fed at 4800 baud
 // (480 characters a second) into a pseudo-terminal by a child process, polled by the real
 // serial service, clock and poll cycle. Prints process CPU time against wall time per poll, for
-// the blocking wait and, side by side, for the same loop spinning without a wait.
-//   bench_gps_cpu [POLLS] [SPIN_POLLS]     (defaults 20 and 5)
+// the blocking wait and, side by side, for the same loop spinning without a wait, and for the
+// poll through a real gpsd (started here on a free port, reading a second pseudo-terminal fed
+// alike). Then the time from a receiver's sentence to the position written, straight from the
+// port and through gpsd.
+//   bench_gps_cpu [POLLS] [SPIN_POLLS] [LATENCY_SAMPLES]     (defaults 20, 5 and 15)
 #include "calculation/Calculator.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/GpsCapture.h"
 #include "gps/GpsPoller.h"
+#include "platform/QtGpsdConnection.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
 #include "settings/AppSettings.h"
@@ -21,6 +25,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +35,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -96,21 +104,92 @@ double Median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-Figures Run(const char* label, pw::SerialPort& port, int polls, pw::test::FakeStore&)
+// gpsd for the gpsd polls: a child in the foreground on a free port of 127.0.0.1.
+struct Gpsd {
+    pid_t pid = -1;
+    quint16 port = 0;
+    QString address() const { return QStringLiteral("127.0.0.1:") + QString::number(port); }
+};
+
+Gpsd StartGpsd(const char* device)
+{
+    Gpsd g;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        g.port = probe.serverPort();
+    }
+    const QByteArray portText = QByteArray::number(g.port);
+    g.pid = fork();
+    if (g.pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("gpsd", "gpsd", "-N", "-n", "-S", portText.constData(), device, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 200; ++i) {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, g.port);
+        if (s.waitForConnected(100))
+            return g;
+        QThread::msleep(50);
+    }
+    std::fprintf(stderr, "gpsd did not start on %s\n", device);
+    return g;
+}
+
+struct Pty {
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+};
+
+Pty OpenPty()
+{
+    Pty p;
+    termios raw{};
+    cfmakeraw(&raw);
+    if (openpty(&p.master, &p.slave, p.name, &raw, nullptr) != 0)
+        std::perror("openpty");
+    return p;
+}
+
+// The poll cycle over the real clock and the given source, with the window in memory: the port
+// `portNumber`, or gpsd at `gpsdAddress` where `gpsd` is given.
+struct Rig {
+    Rig(pw::SerialPort& port, int16_t portNumber, pw::GpsdConnection* gpsd, const QString& gpsdAddress)
+        : capture(port, clock, messages, view, values, gpsd),
+          poller({capture, port, clock, messages, view, calculator, altitudes, settings, values})
+    {
+        settings.GPSStatus = pw::GpsOn;
+        settings.ComPort = QStringLiteral("Com") + QString::number(portNumber);
+        if (gpsd) {
+            settings.GPSQuelle = pw::SourceGpsd;
+            settings.Gpsd = gpsdAddress;
+        }
+        values.ComPortNumber = portNumber;
+    }
+    pw::SystemClock clock;
+    pw::test::FakeMessages messages;
+    pw::test::FakeMainView view;
+    pw::AppSettings settings;
+    pw::RuntimeValues values;
+    pw::AltitudeHistogram altitudes;
+    pw::GpsCapture capture;
+    pw::Calculator calculator{view, settings, messages};
+    pw::GpsPoller poller;
+};
+
+Figures Run(const char* label, pw::SerialPort& port, int polls, pw::test::FakeStore&,
+            pw::GpsdConnection* gpsd = nullptr, const QString& gpsdAddress = {})
 {
     using namespace pw;
-    SystemClock clock;
-    test::FakeMessages messages;
-    test::FakeMainView view;
-    AppSettings settings;
-    settings.GPSStatus = GpsOn;
-    settings.ComPort = QStringLiteral("Com7");
-    RuntimeValues values;
-    values.ComPortNumber = 7;
-    AltitudeHistogram altitudes;
-    GpsCapture capture(port, clock, messages, view, values);
-    Calculator calculator(view, settings, messages);
-    GpsPoller poller({capture, port, clock, messages, view, calculator, altitudes, settings, values});
+    Rig rig(port, 7, gpsd, gpsdAddress);
+    AppSettings& settings = rig.settings;
+    RuntimeValues& values = rig.values;
+    test::FakeMainView& view = rig.view;
+    GpsPoller& poller = rig.poller;
 
     Figures f;
     std::printf("%s\n  poll  wall_s  cpu_s   cpu%%   lbInfo\n", label);
@@ -137,12 +216,56 @@ Figures Run(const char* label, pw::SerialPort& port, int polls, pw::test::FakeSt
     return f;
 }
 
+// Seconds from the write of one receiver epoch (GGA, GLL, GSA, RMC, VTG, at once) into the
+// pseudo-terminal to the end of the poll that wrote its position into the own station, with the
+// poll already waiting when the epoch comes.
+std::vector<double> Latencies(int samples, int master, pw::SerialPort& port, pw::GpsdConnection* gpsd,
+                              const QString& gpsdAddress)
+{
+    using namespace pw;
+    Rig rig(port, 8, gpsd, gpsdAddress);
+    AppSettings& settings = rig.settings;
+    RuntimeValues& values = rig.values;
+    test::FakeMainView& view = rig.view;
+    GpsPoller& poller = rig.poller;
+    // One epoch of the Globalsat ND-1005 capture, checksums intact: gpsd passes on only
+    // sentences whose checksum holds.
+    const QByteArray epoch = "$GPGGA,110518.000,5709.8067,N,00207.2822,W,1,08,1.0,59.3,M,48.2,M,,0000*77\r\n"
+                             "$GPGLL,5709.8067,N,00207.2822,W,110518.000,A,A*4A\r\n"
+                             "$GPGSA,A,3,23,04,20,31,32,17,13,24,,,,,2.1,1.0,1.8*3F\r\n"
+                             "$GPRMC,110518.000,A,5709.8067,N,00207.2822,W,0.00,,140311,,,A*65\r\n"
+                             "$GPVTG,,T,,M,0.00,N,0.0,K,A*13\r\n";
+
+    std::vector<double> out;
+    for (int i = 0; i < samples; ++i) {
+        view.fields.clear();
+        view.writes.clear();
+        std::chrono::steady_clock::time_point sent;
+        std::thread receiver([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            sent = std::chrono::steady_clock::now();
+            if (::write(master, epoch.constData(), static_cast<size_t>(epoch.size())) < 0)
+                std::perror("write");
+        });
+        view.lockInputs();
+        poller.PollGps(values.ComPortNumber, settings.ComSettings);
+        const auto shown = std::chrono::steady_clock::now();
+        receiver.join();
+        if (view.writes.contains(Field::MyLg))
+            out.push_back(std::chrono::duration<double>(shown - sent).count());
+        settings.GPSStatus = GpsOn;
+        usleep(300'000);
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int polls = argc > 1 ? std::atoi(argv[1]) : 20;
     const int spinPolls = argc > 2 ? std::atoi(argv[2]) : 5;
+    const int samples = argc > 3 ? std::atoi(argv[3]) : 15;
 
     std::vector<QByteArray> captures;
     const QDir dir(QStringLiteral(PEILWERK_NMEA_DIR));
@@ -171,6 +294,15 @@ int main(int argc, char** argv)
         Feed(master, captures);
     }
     ::close(master);
+    // The same captures at the same rate for gpsd's receiver.
+    const Pty gpsdLine = OpenPty();
+    const pid_t gpsdFeeder = fork();
+    if (gpsdFeeder == 0) {
+        ::close(gpsdLine.slave);
+        Feed(gpsdLine.master, captures);
+    }
+    ::close(gpsdLine.master);
+    const Gpsd gpsd = StartGpsd(gpsdLine.name);
 
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -182,12 +314,35 @@ int main(int argc, char** argv)
     const Figures blocking = Run("blocking wait (waitForReadyRead in 50 ms slices)", port, polls, store);
     SpinningPort spinning(port);
     const Figures spin = Run("spinning wait (no wait in the loop)", spinning, spinPolls, store);
-    std::printf("median CPU per poll: blocking %.2f %%, spinning %.2f %%, ratio %.0fx\n",
+    pw::QtGpsdConnection connection;
+    const Figures viaGpsd = Run("gpsd poll (QTcpSocket::waitForReadyRead in 50 ms slices)", port, polls, store,
+                                &connection, gpsd.address());
+    std::printf("median CPU per poll: blocking %.2f %%, spinning %.2f %%, ratio %.0fx; through gpsd %.2f %%\n\n",
                 100 * Median(blocking.ratios), 100 * Median(spin.ratios),
-                Median(spin.ratios) / std::max(Median(blocking.ratios), 1e-9));
+                Median(spin.ratios) / std::max(Median(blocking.ratios), 1e-9), 100 * Median(viaGpsd.ratios));
 
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    // Latency: a silent receiver each for the port and for a second gpsd.
+    const Pty direct = OpenPty();
+    const Pty relayed = OpenPty();
+    store.set(QStringLiteral("Com8"), QString::fromLocal8Bit(direct.name), QStringLiteral("Ports"));
+    const Gpsd idleGpsd = StartGpsd(relayed.name);
+    const std::vector<double> serialLatency = Latencies(samples, direct.master, port, nullptr, {});
+    const std::vector<double> gpsdLatency = Latencies(samples, relayed.master, port, &connection, idleGpsd.address());
+    const auto range = [](const std::vector<double>& v) {
+        return v.empty() ? std::pair{0.0, 0.0} : std::pair{*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end())};
+    };
+    std::printf("sentence to position written, %d samples each:\n", samples);
+    std::printf("  serial port: %zu positions, median %.1f ms (min %.1f, max %.1f)\n", serialLatency.size(),
+                1000 * (serialLatency.empty() ? 0 : Median(serialLatency)), 1000 * range(serialLatency).first,
+                1000 * range(serialLatency).second);
+    std::printf("  gpsd:        %zu positions, median %.1f ms (min %.1f, max %.1f)\n", gpsdLatency.size(),
+                1000 * (gpsdLatency.empty() ? 0 : Median(gpsdLatency)), 1000 * range(gpsdLatency).first,
+                1000 * range(gpsdLatency).second);
+
+    for (const pid_t pid : {child, gpsdFeeder, gpsd.pid, idleGpsd.pid}) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
     ::close(slave);
     return 0;
 }

@@ -9,8 +9,6 @@
 #include "gps/NmeaFields.h"
 #include "gps/NmeaValues.h"
 
-#include <QRegularExpression>
-
 
 #include <optional>
 
@@ -37,19 +35,20 @@ std::optional<std::pair<double, double>> Position(const NmeaFix& fix)
 }
 
 // One output line: name, fix, longitude, latitude, altitude, satellites, speed, course, locator.
-QString Line(const QString& sentence, bool tenCharacters)
+QString Line(const QString& sentence, bool tenCharacters, Talkers talkers)
 {
     const NmeaFields f(sentence);
+    const SentenceKind kind = KindOf(f.name(), talkers);
     QStringList out{f.name(), QStringLiteral("kein Fix"), None, None, None, None, None, None, None};
     std::optional<NmeaFix> fix;
-    if (f.name() == NameGga) {
+    if (kind == SentenceKind::Gga) {
         const GgaAltitude alt = GgaAltitudeFields(f);
         out[5] = FormatNumber(LeadingNumber(alt.satellites), u"#0");
         if (GgaHasFix(f)) {
             fix = GgaFix(f);
             out[4] = GeneralNumber(LeadingNumber(alt.altitude)) + QLatin1Char(' ') + alt.unit;
         }
-    } else if (f.name() == NameRmc) {
+    } else if (kind == SentenceKind::Rmc) {
         if (RmcHasFix(f)) {
             fix = RmcFix(f);
             const RmcMotion m = RmcMotionFields(f);
@@ -74,7 +73,9 @@ int RunNmea(const QStringList& args)
 {
     bool tenCharacters = false;
     QStringList positional;
-    if (const auto unknown = SplitLongOption(args, tenCharacters, positional))
+    QStringList rest = args;
+    const Talkers talkers = rest.removeAll(QStringLiteral("--alle-systeme")) > 0 ? Talkers::All : Talkers::GpOnly;
+    if (const auto unknown = SplitLongOption(rest, tenCharacters, positional))
         return UsageError(QStringLiteral("unbekannte Option: ") + *unknown);
     if (positional.size() > 1)
         return UsageError(QStringLiteral("nmea erwartet höchstens eine DATEI"));
@@ -85,10 +86,9 @@ int RunNmea(const QStringList& args)
         return ExitRejected;
 
     // Line by line, so that a receiver's sentences are answered as they arrive. Within a line
-    // each wanted sentence runs up to the next "$G", as in the capture, or to the line's end.
+    // each wanted sentence runs to its end as the capture cuts it, or to the line's end.
     StandardOutput& out = StandardOutput::instance();
     LineReader reader(fd, [&out] { out.flush(); }, "\r\n");
-    static const QRegularExpression wanted(QStringLiteral(R"(\$GP(GGA|RMC|GLL))"));
     LineReader::Line line;
     bool anySentence = false;
     while (reader.next(line) && !out.failed()) {
@@ -100,19 +100,17 @@ int RunNmea(const QStringList& args)
                        + Quoted(text));
             return ExitRejected;
         }
-        for (auto it = wanted.globalMatch(text); it.hasNext();) {
-            const qsizetype start = it.next().capturedStart();
-            qsizetype end = text.indexOf(QLatin1String("$G"), start + 1);
-            if (end < 0)
-                end = text.size();
-            PrintLine(Line(text.mid(start, end - start).trimmed(), tenCharacters));
+        for (const QString& sentence : WantedSentences(text, talkers)) {
+            PrintLine(Line(sentence, tenCharacters, talkers));
             anySentence = true;
         }
     }
     if (reader.error() != 0)
         return ReadError(source, reader.error());
     if (!anySentence)
-        PrintError(QStringLiteral("peilwerk-cli: kein Satz \"$GPGGA\", \"$GPRMC\" oder \"$GPGLL\" gefunden"));
+        PrintError(talkers == Talkers::All
+                       ? QStringLiteral("peilwerk-cli: kein Satz GGA, RMC oder GLL gefunden")
+                       : QStringLiteral("peilwerk-cli: kein Satz \"$GPGGA\", \"$GPRMC\" oder \"$GPGLL\" gefunden"));
     return ExitOk;
 }
 
@@ -120,16 +118,17 @@ int RunNmea(const QStringList& args)
 
 const CliCommand NmeaCommand = {
     "nmea",
-    "  peilwerk-cli nmea [--long] [DATEI]\n"
+    "  peilwerk-cli nmea [--long] [--alle-systeme] [DATEI]\n"
     "      Liest NMEA-0183-Text aus DATEI (ohne DATEI oder mit \"-\" von der\n"
     "      Standardeingabe) und schreibt je \"$GPGGA\", \"$GPRMC\" und \"$GPGLL\" eine\n"
     "      Zeile mit dem, was das Programmfenster davon übernimmt, durch Tabulatoren\n"
     "      getrennt: Satz, \"Fix\" oder \"kein Fix\", LÄNGE BREITE (Dezimalgrad, 7\n"
     "      Nachkommastellen), Höhe mit Einheit, Satelliten, Geschwindigkeit (kn),\n"
-    "      Kurs (Grad), Locator; \"-\" wo der Satz den Wert nicht hat. --long: Locator\n"
-    "      mit 10 Stellen. Jede Zeile erscheint, sobald ihr Satz vollständig ist\n"
-    "      (auch von einem Empfänger wie /dev/ttyACM0); eine Zeile über 1 MiB\n"
-    "      beendet das Lesen mit einer Meldung.\n",
+    "      Kurs (Grad), Locator; \"-\" wo der Satz den Wert nicht hat. Jede Zeile\n"
+    "      erscheint, sobald ihr Satz vollständig ist (auch von einem Empfänger wie\n"
+    "      /dev/ttyACM0); eine Zeile über 1 MiB beendet das Lesen mit einer Meldung.\n"
+    "      --long: Locator mit 10 Stellen. --alle-systeme: GGA, RMC und GLL jedes\n"
+    "      Satellitensystems ($GN, $GL, $GA, $GB, $BD, $GQ ...), nicht nur \"$GP\".\n",
     RunNmea,
 };
 

@@ -1,5 +1,6 @@
 // The capture loop under an arbitrary receiver: ReadGpsSentence fed arbitrary chunks through
-// the serial seam, with the port failing to open, unplugged or busy. Whatever arrives, it ends
+// the serial seam, with the port failing to open, unplugged or busy, taking the GPS talker alone
+// or every talker ("AlleSysteme"). Whatever arrives, it ends
 // within its time-out, leaves the port closed, and hands back either a wanted sentence cut
 // from the text it kept or one of its result texts.
 #include "FakeMainView.h"
@@ -25,11 +26,10 @@ const std::array<const char*, 9> settingsTexts = {
 
 const QString portError = QStringLiteral("Ungültige Portnummer");
 
-bool IsWantedSentence(const QString& r)
+// A wanted name at the start and nothing after it that would have ended it.
+bool IsWantedSentence(const QString& r, Talkers talkers)
 {
-    return (r.startsWith(QStringLiteral("$GPGGA")) || r.startsWith(QStringLiteral("$GPRMC"))
-            || r.startsWith(QStringLiteral("$GPGLL")))
-           && r.indexOf(QStringLiteral("$G"), 1) < 0;
+    return KindOf(r.left(6), talkers) != SentenceKind::Other && SentenceEnd(r, 0, talkers) < 0;
 }
 
 } // namespace
@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString settingsText = QString::fromLatin1(
         settingsTexts[in.ConsumeIntegralInRange<size_t>(0, settingsTexts.size() - 1)]);
     const int16_t portNumber = 1;
+    const Talkers talkers = in.ConsumeBool() ? Talkers::All : Talkers::GpOnly;
     const bool busy = in.ConsumeBool();
     values.BusyComPort = busy ? portNumber : 0;
     const bool cancel = in.ConsumeBool();
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString collected = sentinel;
     view.info = QStringLiteral("old info");
     const QString result = GpsCapture(port, clock, messages, view, values)
-                               .ReadGpsSentence(portNumber, settingsText, collected);
+                               .ReadGpsSentence(portNumber, settingsText, collected, talkers);
     const QString detail = result + QStringLiteral(" | ") + settingsText;
 
     PW_FUZZ_CHECK(view.info.isEmpty(), detail);
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
-    const bool sentence = IsWantedSentence(result);
+    const bool sentence = IsWantedSentence(result, talkers);
     // A port that does not open is a failed poll that says why; one held elsewhere stays closed.
     const QString heldElsewhere = CaptureBadData + QStringLiteral(": Anschluss bereits geöffnet");
     PW_FUZZ_CHECK(sentence || result == CaptureNoReception || result == CaptureBadData
@@ -102,15 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       || result == QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument!"),
                   detail);
     if (sentence) {
-        // Cut from the reads that were kept (those with "$GP"), every byte one character.
+        // Cut from the reads that were kept (those with a wanted talker), every byte one character.
         QByteArray kept;
         for (const QByteArray& read : port.reads)
-            if (read.contains("$GP"))
+            if (HoldsTalker(QString::fromLatin1(read), talkers))
                 kept += read;
         PW_FUZZ_CHECK(QString::fromLatin1(kept).contains(result), detail);
-        PW_FUZZ_CHECK(collected.isEmpty()
-                          || (collected.contains(QStringLiteral("$GPRMC")) && collected.contains(result)),
-                      detail);
+        PW_FUZZ_CHECK(collected.isEmpty() || (HoldsRmc(collected, talkers) && collected.contains(result)), detail);
     } else {
         PW_FUZZ_CHECK(collected == sentinel, detail);
     }

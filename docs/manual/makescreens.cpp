@@ -164,7 +164,7 @@ int main(int argc, char** argv)
     state.values.ComPortNumber = 5;
     state.settings.ComPort = QStringLiteral("Com5");
     {
-        FrmOptions options({state.settings, state.values, store, ports, *window}, window.get());
+        FrmOptions options({state.settings, state.values, store, ports, *window, nullptr}, window.get());
         options.show();
         ok = save(options, out, "grundeinstellungen.png") && ok;
     }

@@ -3,10 +3,14 @@
 #include "calculation/MainView.h"
 #include "geodesy/NumberRules.h"
 #include "platform/Clock.h"
+#include "gps/GpsdProtocol.h"
+#include "platform/GpsdConnection.h"
 #include "platform/MessageService.h"
 #include "platform/SerialPort.h"
 #include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -25,25 +29,13 @@ double Seconds(const Clock& clock)
     return static_cast<double>(clock.now().toSecsSinceEpoch());
 }
 
-// The earliest of the three wanted names, or -1.
-qsizetype SentenceStart(const QString& text)
-{
-    qsizetype start = -1;
-    for (const QString& name : {QStringLiteral("$GPGGA"), QStringLiteral("$GPRMC"),
-                                QStringLiteral("$GPGLL")}) {
-        const qsizetype at = text.indexOf(name);
-        if (at >= 0 && (start < 0 || at < start))
-            start = at;
-    }
-    return start;
-}
-
 } // namespace
 
 QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsText,
-                                    QString& collectedText)
+                                    QString& collectedText, Talkers talkers)
 {
     view_.setInfoText(QString());
+    otherTalker_.clear();
 
     if (portNumber == values_.BusyComPort) {
         const MsgResult answer = messages_.show(
@@ -54,6 +46,32 @@ QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsT
             return CaptureOtherPort;
     }
 
+    // Port number, then settings text; an error other than 8005 ends the call with its text.
+    // A port number without a device is a failed poll like a port that does not open: its
+    // text, which names the device and why, begins with "!".
+    const auto failed = [](const SerialError& e) {
+        return e.failed() && e.number != serial_errors::PortAlreadyOpen;
+    };
+    if (const SerialError e = port_.setPortNumber(portNumber); failed(e))
+        return QLatin1Char('!') + e.description;
+    if (const SerialError e = port_.setSettings(settingsText); failed(e))
+        return e.description + QLatin1Char('!');
+    return Collect(port_, settingsText, collectedText, talkers);
+}
+
+QString GpsCapture::ReadGpsdSentence(const QString& address, QString& collectedText, Talkers talkers)
+{
+    view_.setInfoText(QString());
+    otherTalker_.clear();
+    if (!gpsd_)
+        return QLatin1Char('!') + GpsdUnreachableText(address);
+    gpsd_->setAddress(address);
+    return Collect(*gpsd_, GpsdSettingsText, collectedText, talkers);
+}
+
+QString GpsCapture::Collect(SentenceSource& source, const QString& settingsText,
+                            QString& collectedText, Talkers talkers)
+{
     // Clock values as they stand when an error ends the call; before the first reading both
     // count as zero.
     double t = 0;
@@ -74,8 +92,8 @@ QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsT
         return result.isEmpty() ? CaptureNoReception : CaptureNoValidData;
     };
 
-    // A port that cannot be opened is a failed poll like a silent one: its text, which names
-    // the device and why, begins with "!".
+    // A source that cannot be opened is a failed poll like a silent one: its text, which names
+    // the device (or gpsd's address) and why, begins with "!".
     const auto unreachable = [&result, &failed](const SerialError& e) {
         if (!failed(e))
             return false;
@@ -85,11 +103,8 @@ QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsT
     // Why a port that opening passed over (8005) stays closed: another program holds it.
     QString heldBy;
 
-    // Port number, settings text, then open. Read length 0, text mode and no handshaking are
-    // how the port always works.
-    if (unreachable(port_.setPortNumber(portNumber)) || failed(port_.setSettings(settingsText)))
-        return decide();
-    const SerialError opened = port_.open();
+    // Read length 0, text mode and no handshaking are how the port always works.
+    const SerialError opened = source.open();
     if (unreachable(opened))
         return decide();
     if (opened.failed())
@@ -114,25 +129,40 @@ QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsT
     const double lastDeadline = deadline;
 
     QString collected;
+    // A receiver that also sends $GP fixes needs no other system: no hint then.
+    bool gpSeen = false;
+    const auto noteTalkers = qScopeGuard([&] {
+        if (gpSeen)
+            otherTalker_.clear();
+    });
     for (;;) {
-        if (!port_.isOpen()) {
-            // "Falsche Daten empfangen", and why the port is closed when that is known.
-            const QString why = port_.lostReason().isEmpty() ? heldBy : port_.lostReason();
-            if (!why.isEmpty())
-                result = CaptureBadData + QStringLiteral(": ") + why;
+        if (!source.isOpen()) {
+            if (const QString lost = source.lostText(); !lost.isEmpty()) {
+                result = QLatin1Char('!') + lost;
+            } else {
+                // "Falsche Daten empfangen", and why the port is closed when that is known.
+                const QString why = source.lostReason().isEmpty() ? heldBy : source.lostReason();
+                if (!why.isEmpty())
+                    result = CaptureBadData + QStringLiteral(": ") + why;
+            }
             return decide();
         }
 
-        if (port_.bytesWaiting() > ReadThreshold) {
+        if (source.bytesWaiting() > ReadThreshold) {
             // Latin-1 keeps every byte one character, NUL and 8-bit garbage included.
-            const QString read = QString::fromLatin1(port_.readAll());
-            if (!read.isEmpty() && read.contains(QLatin1String("$GP"))) {
+            const QString read = QString::fromLatin1(source.readAll());
+            if (talkers == Talkers::GpOnly) {
+                if (otherTalker_.isEmpty())
+                    otherTalker_ = OtherSystemTalker(read);
+                gpSeen = gpSeen || FirstWantedSentence(read, Talkers::GpOnly) >= 0;
+            }
+            if (!read.isEmpty() && HoldsTalker(read, talkers)) {
                 collected += read;
                 if (collected.size() > MaxCollectedChars)
                     collected = collected.right(MaxCollectedChars);
-                const qsizetype start = SentenceStart(collected);
+                const qsizetype start = FirstWantedSentence(collected, talkers);
                 if (start >= 0) {
-                    const qsizetype end = collected.indexOf(QLatin1String("$G"), start + 1);
+                    const qsizetype end = SentenceEnd(collected, start, talkers);
                     if (end >= 0) {
                         result = collected.mid(start, end - start);
                         break;
@@ -145,15 +175,15 @@ QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsT
 
         t = Seconds(clock_);
         if (t >= deadline) {
-            failed(port_.close());
+            failed(source.close());
             return decide();
         }
-        port_.waitForData(WaitSliceMs);
+        source.waitForData(WaitSliceMs);
     }
 
     // Success. A failing close still replaces the sentence by its error text.
-    collectedText = collected.contains(QLatin1String("$GPRMC")) ? collected : QString();
-    failed(port_.close());
+    collectedText = HoldsRmc(collected, talkers) ? collected : QString();
+    failed(source.close());
     return decide();
 }
 

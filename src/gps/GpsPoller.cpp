@@ -34,6 +34,12 @@ QString TrimBlanks(const QString& text)
 
 } // namespace
 
+QString OtherSystemHint(const QString& talker)
+{
+    // Short enough for lbInfo with the attempt count before it.
+    return talker + QStringLiteral("-Sätze: Strg+G, „Alle Satellitensysteme“ an");
+}
+
 GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText)
 {
     // Switching reception on starts the count of failed polls afresh: after an automatic
@@ -42,12 +48,17 @@ GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText
         receptionStartsSeen_ = d_.values.ReceptionStarts;
         failCount_ = 0;
         clockNotSetReported_ = false;
+        otherSystemHintShown_ = false;
     }
 
     MainView& view = d_.view;
+    const Talkers talkers = d_.settings.AlleSysteme ? Talkers::All : Talkers::GpOnly;
     GpsPollReport report;
     QString collected;
-    const QString result = d_.capture.ReadGpsSentence(portNumber, settingsText, collected);
+    const QString result =
+        d_.settings.GPSQuelle == SourceGpsd
+            ? d_.capture.ReadGpsdSentence(d_.settings.Gpsd, collected, talkers)
+            : d_.capture.ReadGpsSentence(portNumber, settingsText, collected, talkers);
     view.processEvents();
 
     QString motion;
@@ -57,11 +68,11 @@ GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText
         failCount_ = 0;
         d_.values.GpsDataSeen = true;
         const NmeaFields fields(result);
-        const QString rmcText = FirstRmcText(collected);
-        const QString name = fields.name();
+        const QString rmcText = FirstRmcText(collected, talkers);
+        const SentenceKind kind = KindOf(fields.name(), talkers);
 
         std::optional<NmeaFix> fix;
-        if (name == NameGga) {
+        if (kind == SentenceKind::Gga) {
             if (GgaHasFix(fields)) {
                 fix = GgaFix(fields);
                 GgaAltitude alt = GgaAltitudeFields(fields);
@@ -80,13 +91,13 @@ GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText
                               + FormatNumber(count, u"#0") + QLatin1Char(')');
                 view.setInfoText(message);
             }
-        } else if (name == NameRmc) {
+        } else if (kind == SentenceKind::Rmc) {
             if (RmcHasFix(fields)) {
                 fix = RmcFix(fields);
                 motion = MotionLine(fields);
             }
             // Without a fix lbInfo keeps the empty text the capture left.
-        } else if (name == NameGll) {
+        } else if (kind == SentenceKind::Gll) {
             if (GllHasFix(fields))
                 fix = GllFix(fields);
             view.setInfoText(QString());
@@ -100,7 +111,7 @@ GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText
                 report.clockNotSet = true;
             }
             PositionStep(*fix);
-            if (name != NameRmc && !rmcText.isEmpty()) {
+            if (kind != SentenceKind::Rmc && !rmcText.isEmpty()) {
                 const NmeaFields rmc(rmcText);
                 motion = RmcHasFix(rmc) ? MotionLine(rmc) : QString();
             }
@@ -121,8 +132,16 @@ void GpsPoller::PollFailed(const QString& message)
     MainView& view = d_.view;
     const int16_t limit = d_.values.GpsDataSeen ? FailLimitAfterData : FailLimit;
     ++failCount_;
+    // A receiver that names its fixes with another system's talker gets one hint per
+    // switch-on instead of the bare message.
+    QString shown = message;
+    const QString& talker = d_.capture.otherSystemTalker();
+    if (!talker.isEmpty() && !otherSystemHintShown_) {
+        otherSystemHintShown_ = true;
+        shown = OtherSystemHint(talker);
+    }
     view.setInfoText(QString::number(failCount_) + QStringLiteral(". Versuch/")
-                     + QString::number(limit) + QStringLiteral(" : ") + message);
+                     + QString::number(limit) + QStringLiteral(" : ") + shown);
     if (failCount_ < limit)
         return;
 
@@ -132,7 +151,7 @@ void GpsPoller::PollFailed(const QString& message)
     if (view.timerEnabled())
         view.setTimerEnabled(false);
     view.setStatusPanel(1, QStringLiteral("Status: ") + d_.settings.GPSStatus + QStringLiteral(" (")
-                               + d_.settings.ComPort + QLatin1Char(')'));
+                               + ReceiverName(d_.settings) + QLatin1Char(')'));
     d_.messages.show(QStringLiteral("GPS-Datenübertragungsfehler:") + LineBreak + message + LineBreak
                          + QStringLiteral("GPS-Empfang wurde deaktiviert !"),
                      QStringLiteral(" Fehler"), MsgButtons::Ok, MsgIcon::Exclamation);

@@ -37,6 +37,9 @@ struct GpsPollerDeps {
     RuntimeValues& values;
 };
 
+// The lbInfo hint for a receiver whose position sentences carry another talker ("$GN").
+QString OtherSystemHint(const QString& talker);
+
 class GpsPoller {
 public:
     // Failed polls tolerated before reception is switched off.
@@ -70,6 +73,7 @@ private:
     int16_t failCount_ = 0; // GpsFailCount
     uint32_t receptionStartsSeen_ = 0;
     bool clockNotSetReported_ = false;
+    bool otherSystemHintShown_ = false; // the "$GN" hint, once per switch-on
 };
 
 } // namespace pw

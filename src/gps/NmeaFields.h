@@ -1,5 +1,6 @@
 #pragma once
-// Field picking of the three sentences the program uses: $GPGGA, $GPRMC and $GPGLL.
+// Field picking of the three sentences the program uses: $GPGGA, $GPRMC and $GPGLL, or the
+// same three of every satellite system's talker ($GNGGA, $GLRMC, $BDGLL, ...).
 // Small pure functions over the comma-split sentence; checksums are neither verified nor
 // removed, so the last field of a sentence may carry "*hh" and the line end.
 #include <QString>
@@ -10,6 +11,35 @@ namespace pw {
 inline const QString NameGga = QStringLiteral("$GPGGA");
 inline const QString NameRmc = QStringLiteral("$GPRMC");
 inline const QString NameGll = QStringLiteral("$GPGLL");
+
+// Whose position sentences count: the GPS talker "$GP" alone, or any two-letter talker
+// (GP, GN, GL, GA, GB, BD, GQ, GI, ...), the setting "AlleSysteme".
+enum class Talkers { GpOnly, All };
+
+enum class SentenceKind { Gga, Rmc, Gll, Other };
+
+// The kind of a sentence name: "$GPGGA" is Gga; "$GNGGA" only with Talkers::All.
+SentenceKind KindOf(const QString& name, Talkers talkers);
+
+// Where the earliest wanted sentence name starts in text, or -1.
+qsizetype FirstWantedSentence(const QString& text, Talkers talkers);
+
+// Where a sentence that starts at `start` ends: at the next "$G" for the GPS talker alone (as
+// receivers of that kind end one sentence with the next one's name), at the next "$" for all
+// talkers (a "$BD..." sentence begins with no "$G"). -1 when nothing follows yet.
+qsizetype SentenceEnd(const QString& text, qsizetype start, Talkers talkers);
+
+// True when text holds the start of a sentence of a wanted talker: "$GP", or "$" and two
+// capital letters with Talkers::All. A read without it is dropped.
+bool HoldsTalker(const QString& text, Talkers talkers);
+
+// The talker ("$GN") of the first GGA, RMC or GLL sentence in text that is not the GPS
+// talker's, or "". Names the system to switch on when only "$GP" is taken.
+QString OtherSystemTalker(const QString& text);
+
+// Every wanted sentence of a capture in order, each up to its end as the capture cuts it, the
+// last one up to the end of the text; blanks and line ends around each removed.
+QStringList WantedSentences(const QString& text, Talkers talkers);
 
 // The sentence split at every ","; field 0 is the sentence name.
 class NmeaFields {
@@ -61,8 +91,11 @@ RmcMotion RmcMotionFields(const NmeaFields& f);
 bool GllHasFix(const NmeaFields& f);
 NmeaFix GllFix(const NmeaFields& f);
 
-// The first "$GPRMC" sentence of a collected text: from its name up to, not including, the
-// next "$G" after it. Empty when there is none or nothing follows it yet.
-QString FirstRmcText(const QString& collectedText);
+// The first RMC sentence of a collected text: from its name up to, not including, its end
+// (SentenceEnd). Empty when there is none or nothing follows it yet.
+QString FirstRmcText(const QString& collectedText, Talkers talkers = Talkers::GpOnly);
+
+// True when the collected text holds an RMC sentence name of a wanted talker.
+bool HoldsRmc(const QString& collectedText, Talkers talkers);
 
 } // namespace pw

@@ -2,6 +2,7 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -61,6 +62,11 @@ QString QtSerialPort::DevicePath(int number, const SettingsStore& store)
         store.read(PortsSection, QStringLiteral("Com") + QString::number(number));
     if (custom && !custom->trimmed().isEmpty())
         return custom->trimmed();
+    return RulePath(number);
+}
+
+QString QtSerialPort::RulePath(int number)
+{
 #ifdef Q_OS_WIN
     return number >= 1 ? QStringLiteral("COM") + QString::number(number) : QString();
 #else
@@ -69,6 +75,49 @@ QString QtSerialPort::DevicePath(int number, const SettingsStore& store)
             return QString::fromLatin1(f.stem) + QString::number(number - f.first);
     return {};
 #endif
+}
+
+QString QtSerialPort::ProductAndMaker(const QString& device)
+{
+    const QSerialPortInfo info(device);
+    const QString product = info.description().trimmed();
+    const QString maker = info.manufacturer().trimmed();
+    if (product.isEmpty())
+        return maker;
+    if (maker.isEmpty() || product.contains(maker))
+        return product;
+    return product + QStringLiteral(" (") + maker + QLatin1Char(')');
+}
+
+QList<StableDevice> QtSerialPort::StableDevices(const SettingsStore& store, const QString& folder)
+{
+    constexpr int HighestPort = 29;
+    const auto overrideOf = [&store](int n) {
+        return store.read(PortsSection, QStringLiteral("Com") + QString::number(n)).value_or(QString()).trimmed();
+    };
+    QList<StableDevice> found;
+    QList<int> taken;
+    const QFileInfoList links = QDir(folder).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& link : links) {
+        const QString device = link.canonicalFilePath();
+        if (device.isEmpty())
+            continue; // a link whose device is gone
+        bool named = false;
+        for (int n = 1; n <= HighestPort && !named; ++n)
+            named = overrideOf(n) == link.absoluteFilePath();
+        if (named)
+            continue;
+        int number = 0;
+        for (int n = 1; n <= HighestPort && number == 0; ++n)
+            if (RulePath(n) == device && overrideOf(n).isEmpty() && !taken.contains(n))
+                number = n;
+        for (int n = 1; n <= HighestPort && number == 0; ++n)
+            if (overrideOf(n).isEmpty() && !QFileInfo::exists(RulePath(n)) && !taken.contains(n))
+                number = n;
+        taken.append(number);
+        found.append({link.absoluteFilePath(), device, number, ProductAndMaker(device)});
+    }
+    return found;
 }
 
 SerialError QtSerialPort::setPortNumber(int number)
@@ -223,8 +272,8 @@ QString QtSerialPort::deviceDescription(int number) const
     const QString path = DevicePath(number, store_);
     if (path.isEmpty())
         return {};
-    const QSerialPortInfo info(path);
-    return info.description().isEmpty() ? path : path + QStringLiteral(" (") + info.description() + QLatin1Char(')');
+    const QString name = ProductAndMaker(path);
+    return name.isEmpty() ? path : path + QStringLiteral(" – ") + name;
 }
 
 SerialError QtSerialPort::errorOf(QSerialPort::SerialPortError error, const QString& path) const

@@ -24,6 +24,16 @@ public:
 
     // The device path of a port number, or "" when the number has none.
     static QString DevicePath(int number, const SettingsStore& store);
+    // The device of the fixed rule alone, without an override.
+    static QString RulePath(int number);
+    // Where the system names receivers by maker, product and serial number.
+    static inline const QString StableFolder = QStringLiteral("/dev/serial/by-id");
+    // The receivers under `folder`, each with the port it gets: the one whose rule leads to its
+    // device now, else the first port with neither a device nor an override. A receiver that a
+    // port's override already names is left out: that port's entry is it.
+    static QList<StableDevice> StableDevices(const SettingsStore& store, const QString& folder);
+    // Product and maker of a device as the system reports them ("u-blox 7 (u-blox AG)"), or "".
+    static QString ProductAndMaker(const QString& device);
 
     SerialError setPortNumber(int number) override;
     SerialError setSettings(const QString& settingsText) override;
@@ -34,6 +44,7 @@ public:
     QByteArray readAll() override;
     void waitForData(int ms) override;
     QString deviceDescription(int number) const override;
+    QList<StableDevice> stableDevices() const override { return StableDevices(store_, StableFolder); }
     QString lostReason() const override { return lostReason_; }
 
 private:

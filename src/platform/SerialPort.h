@@ -1,7 +1,10 @@
 #pragma once
 // The serial port as the capture and the port probe use it (the program's MSComm1).
 // Every operation that can fail returns a numbered error; number 0 means success.
+#include "platform/SentenceSource.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace pw {
@@ -17,29 +20,27 @@ namespace serial_errors {
 inline constexpr int InvalidPortNumber = 8002;
 inline constexpr int PortAlreadyOpen = 8005;
 inline constexpr int DeviceNotOpen = 8012;
+// The network source (gpsd) did not answer, refused or dropped: a failed poll.
+inline constexpr int SourceUnreachable = 8100;
 } // namespace serial_errors
 
-class SerialPort {
+// A receiver under a stable name (/dev/serial/by-id/...), as the port list offers it.
+struct StableDevice {
+    QString stablePath; // /dev/serial/by-id/usb-u-blox_AG_..._GNSS_receiver-if00
+    QString device;     // the device it leads to now, /dev/ttyACM0
+    int portNumber = 0; // the port whose fixed rule gives `device`, else a free one; 0 none
+    QString description; // product and maker from the system, or ""
+};
+
+class SerialPort : public SentenceSource {
 public:
-    virtual ~SerialPort() = default;
     virtual SerialError setPortNumber(int number) = 0;
     // Settings text such as "4800,N,8,1": baud rate, parity, data bits, stop bits.
     virtual SerialError setSettings(const QString& settingsText) = 0;
-    virtual SerialError open() = 0;
-    virtual SerialError close() = 0;
-    virtual bool isOpen() const = 0;
-    // Characters waiting in the receive buffer.
-    virtual int bytesWaiting() = 0;
-    // All waiting characters; they leave the buffer.
-    virtual QByteArray readAll() = 0;
-    // Blocks inside the serial facility for at most `ms` milliseconds or until new data
-    // arrives. Never spins: a double advances its fake clock here instead.
-    virtual void waitForData(int ms) = 0;
     // Human-readable name of the device behind a port number (path and description), or "".
     virtual QString deviceDescription(int number) const = 0;
-    // Why the port closed by itself while it was open (its device went away), naming the
-    // device; "" when it did not. The next open clears it.
-    virtual QString lostReason() const { return {}; }
+    // The receivers present under a stable name; none where the system has no such names.
+    virtual QList<StableDevice> stableDevices() const { return {}; }
 };
 
 } // namespace pw

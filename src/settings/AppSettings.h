@@ -16,9 +16,22 @@ struct AppSettings {
     bool Protokoll = false;                        // write the GPS log
     QString MyHomeLoc;                             // home locator, upper case
     int16_t Radius = 2;                            // index into the earth-radius list, -1 none
+    bool AlleSysteme = false;                      // GGA/RMC/GLL of every talker, not only $GP
+    QString GPSQuelle = QStringLiteral("Schnittstelle"); // "Schnittstelle" or "gpsd"
+    QString Gpsd = QStringLiteral("localhost:2947");     // gpsd's "HOST:PORT"
     QString Rotor;                                 // rotctld's "HOST:PORT"; empty: no rotator
     double RotorElevation = 0;                     // degrees, sent with every bearing
 };
+
+// The two values of GPSQuelle.
+inline const QString SourceSerial = QStringLiteral("Schnittstelle");
+inline const QString SourceGpsd = QStringLiteral("gpsd");
+
+// Where the receiver is, as the status bar names it: the port ("Com1"), or "gpsd".
+inline QString ReceiverName(const AppSettings& s)
+{
+    return s.GPSQuelle == SourceGpsd ? SourceGpsd : s.ComPort;
+}
 
 // Program-wide values beside the settings; never stored.
 struct RuntimeValues {

@@ -124,6 +124,12 @@ void LoadSettings(const SettingsStore& store, AppSettings& settings, RuntimeValu
     settings.MyHomeLoc = ReadText(store, QStringLiteral("MyHomeLoc"), defaults.MyHomeLoc);
     const std::optional<QString> radius = store.read(SettingsSection, QStringLiteral("Radius"));
     settings.Radius = radius ? RadiusIndex(*radius, defaults.Radius) : defaults.Radius;
+    settings.AlleSysteme = ReadBool(store, QStringLiteral("AlleSysteme"), defaults.AlleSysteme);
+    // Any other source text is not one the program writes: the serial port, as before.
+    const QString source = ReadText(store, QStringLiteral("GPS-Quelle"), defaults.GPSQuelle);
+    settings.GPSQuelle = source == SourceGpsd ? SourceGpsd : SourceSerial;
+    const QString gpsd = ReadText(store, QStringLiteral("gpsd"), defaults.Gpsd).trimmed();
+    settings.Gpsd = gpsd.isEmpty() ? defaults.Gpsd : gpsd;
     settings.Rotor = ReadText(store, QStringLiteral("Rotor"), defaults.Rotor).trimmed();
     settings.RotorElevation = RotorElevation(store, defaults.RotorElevation);
     values.GpsDataSeen = false;
@@ -147,6 +153,9 @@ void SaveSettings(SettingsStore& store, const AppSettings& settings, int16_t rad
     put(QStringLiteral("Protokoll"), BoolText(settings.Protokoll));
     put(QStringLiteral("Loc10st"), BoolText(settings.Loc10st));
     put(QStringLiteral("Radius"), QString::number(radiusIndex));
+    put(QStringLiteral("AlleSysteme"), BoolText(settings.AlleSysteme));
+    put(QStringLiteral("GPS-Quelle"), settings.GPSQuelle);
+    put(QStringLiteral("gpsd"), settings.Gpsd);
     put(QStringLiteral("Rotor"), settings.Rotor);
     put(QStringLiteral("Rotor-Elevation"), GeneralNumber(settings.RotorElevation));
     if (!minimised) {

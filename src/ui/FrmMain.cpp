@@ -170,7 +170,7 @@ void FrmMain::Resize()
         return;
     holdOuterHeight();
     setStatusPanel(1, QStringLiteral("Status: ") + ctx_.settings.GPSStatus + QStringLiteral(" (") +
-                          ctx_.settings.ComPort + QStringLiteral(")"));
+                          ReceiverName(ctx_.settings) + QStringLiteral(")"));
     setCaption(ProductName);
 }
 

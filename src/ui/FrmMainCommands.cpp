@@ -109,7 +109,7 @@ void FrmMain::createActions()
 
 void FrmMain::createMenus()
 {
-    auto separator = [this](QMenu* menu, const char* name) {
+    auto separator = [](QMenu* menu, const char* name) {
         QAction* sep = menu->addSeparator();
         sep->setObjectName(QString::fromLatin1(name));
     };

@@ -2,6 +2,7 @@
 
 #include "gps/HeightReport.h"
 #include "platform/MessageService.h"
+#include "platform/QtGpsdConnection.h"
 #include "platform/QtSerialPort.h"
 #include "platform/RealFileService.h"
 #include "platform/SystemClock.h"
@@ -18,7 +19,8 @@ FrmMainGps::FrmMainGps(FrmMain& window, Services services)
     : QObject(&window),
       window_(window),
       services_(std::move(services)),
-      capture_(*services_.port, *services_.clock, window.messages(), window, window.values()),
+      capture_(*services_.port, *services_.clock, window.messages(), window, window.values(),
+               services_.gpsd.get()),
       poller_({capture_, *services_.port, *services_.clock, window.messages(), window,
                window.calculator(), altitudes_, window.settings(), window.values()}),
       log_(window, window.settings(), *services_.clock, *services_.files)
@@ -105,6 +107,7 @@ FrmMainGps& ConnectGps(FrmMain& window)
     services.port = std::make_unique<QtSerialPort>(window.store());
     services.clock = std::make_unique<SystemClock>();
     services.files = std::make_unique<RealFileService>();
+    services.gpsd = std::make_unique<QtGpsdConnection>();
     return *new FrmMainGps(window, std::move(services));
 }
 

@@ -8,6 +8,7 @@
 #include "gps/GpsPoller.h"
 #include "platform/Clock.h"
 #include "platform/FileService.h"
+#include "platform/GpsdConnection.h"
 #include "platform/SerialPort.h"
 
 #include <QObject>
@@ -42,6 +43,7 @@ public:
         std::unique_ptr<SerialPort> port;
         std::unique_ptr<Clock> clock;
         std::unique_ptr<FileService> files;
+        std::unique_ptr<GpsdConnection> gpsd; // none: a gpsd poll fails as unreachable
     };
 
     // Connects to the window's hooks; the object is a child of the window.
@@ -63,6 +65,7 @@ public:
 
     bool polling() const { return polling_; }
     SerialPort& port() { return *services_.port; } // MSComm1, shared with the port probe
+    GpsdConnection* gpsd() { return services_.gpsd.get(); }
     AltitudeHistogram& altitudes() { return altitudes_; }
     GpsLog& log() { return log_; }
     GpsPoller& poller() { return poller_; }

@@ -2,6 +2,8 @@
 
 #include "calculation/MainView.h"
 #include "geodesy/NumberRules.h"
+#include "gps/GpsdProtocol.h"
+#include "platform/GpsdConnection.h"
 #include "platform/SerialPort.h"
 #include "platform/SettingsStore.h"
 #include "settings/AppSettings.h"
@@ -10,6 +12,7 @@
 #include "rotator/RotctldClient.h"
 #include "rotator/RotorTexts.h"
 #include "ui/FixedDialog.h"
+#include "ui/PortListDelegate.h"
 #include "ui/Twips.h"
 #include "ui/TypedComboBox.h"
 
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -29,6 +33,8 @@ namespace pw {
 namespace {
 
 constexpr int ClientWidth = 4656;   // twips
+// The column of the receiver's source right of the Part's controls.
+constexpr int SourceColumnWidth = 6720; // twips
 // The rotator's row lies between the home locator and the buttons, which move down by it.
 constexpr int RotorRowTop = 3480;
 constexpr int RotorRowHeight = 900;
@@ -109,7 +115,7 @@ void TabStopOnSelected(const QList<QRadioButton*>& group)
 
 void FrmOptions::createControls()
 {
-    setFixedSize(twipsRect(0, 0, ClientWidth, ClientHeight).size());
+    setFixedSize(twipsRect(0, 0, ClientWidth + SourceColumnWidth, ClientHeight).size());
     QFont bold = font();
     bold.setBold(true);
     // Set explicitly: a font without its weight set would take the frame's bold caption.
@@ -157,7 +163,7 @@ void FrmOptions::createControls()
     // The bold heading can be wider than its place in the system font; centred, it may take the
     // dialog's whole width.
     if (label1->sizeHint().width() > label1->width())
-        label1->setGeometry(0, label1->y(), width(), label1->height());
+        label1->setGeometry(0, label1->y(), twipsRect(0, 0, ClientWidth, 0).width(), label1->height());
     auto* label4 = label(this, "Label4", QStringLiteral("all&e"), twipsRect(1020, 480, 435, 255),
                          Qt::AlignRight);
     combo3_ = combo("Combo3", QStringLiteral("GPS-Dateninterval (Sekunden)"),
@@ -270,14 +276,118 @@ void FrmOptions::createControls()
     TabStopOnSelected({option3_, option4_});
     TabStopOnSelected({option2_[0], option2_[1]});
 
+    createSourceControls(bold);
+    TabStopOnSelected({option5_[0], option5_[1]});
+
     // The focus order; the dialog opens on "&Abbrechen".
     const QList<QWidget*> order{command2_,   command1_,   combo3_, combo1_,     combo2_,
                                 option1_[0], option1_[1], check1_, option3_,    option4_,
                                 option2_[0], option2_[1], text1_,     text2_,
-                                cmdPruefen_};
+                                cmdPruefen_, option5_[0], option5_[1], gpsdAddress_, check2_,
+                                command3_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     command2_->setFocus();
+}
+
+void FrmOptions::createSourceControls(const QFont& bold)
+{
+    auto* frame4 = new QGroupBox(QStringLiteral("GPS-Quelle"), this);
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    // Right of the rules under the port row, which reach 4680 twips.
+    frame4->setGeometry(twipsRect(ClientWidth + 60, 60, SourceColumnWidth - 240, ClientHeight - 120));
+    frame4->setFont(bold);
+    // Only the frame's caption is bold: its controls say so explicitly, or they would inherit it.
+    QFont plain = font();
+    plain.setBold(false);
+    const auto inFrame = [this, plain](QWidget* w, const char* name, int left, int top, int width, int height) {
+        w->setObjectName(QString::fromLatin1(name));
+        w->setFont(plain);
+        w->setGeometry(twipsRect(left, top, width, height));
+    };
+
+    option5_[0] = new QRadioButton(QStringLiteral("Sch&nittstelle (Kabel, USB, Bluetooth)"), frame4);
+    inFrame(option5_[0], "Option5", 240, 300, 6180, 285);
+    option5_[0]->setProperty("index", 0);
+    option5_[0]->setToolTip(QStringLiteral(" Der Empfänger an der gewählten Schnittstelle "));
+    option5_[1] = new QRadioButton(QStringLiteral("gpsd-D&ienst unter"), frame4);
+    inFrame(option5_[1], "Option5", 240, 720, 2280, 285);
+    option5_[1]->setProperty("index", 1);
+    option5_[1]->setToolTip(QStringLiteral(" Die Sätze, die der Dienst gpsd von seinen Empfängern weitergibt "));
+    gpsdAddress_ = new QLineEdit(frame4);
+    inFrame(gpsdAddress_, "Text3", 2580, 690, 2400, 315);
+    gpsdAddress_->setToolTip(QStringLiteral(" Adresse des gpsd als RECHNER:PORT, Vorgabe localhost:2947 "));
+    gpsdAddress_->setPlaceholderText(QStringLiteral("localhost:2947"));
+
+    check2_ = new QCheckBox(QStringLiteral("A&lle Satellitensysteme ($GN, $GL, $GA, $GB, $BD, $GQ)"), frame4);
+    inFrame(check2_, "Check2", 240, 1200, 6180, 285);
+    check2_->setToolTip(QStringLiteral(" Position auch aus GGA-, RMC- und GLL-Sätzen von GLONASS, Galileo, BeiDou,"
+                                       " QZSS und Mehrsystem-Empfängern ($GN) übernehmen, nicht nur aus $GP "));
+
+    command3_ = new QPushButton(QStringLiteral("Schni&ttstellen prüfen"), frame4);
+    inFrame(command3_, "Command3", 240, 1680, 2400, 400);
+    command3_->setToolTip(QStringLiteral(" Schnittstellen und gpsd neu suchen "));
+    command3_->setAutoDefault(false);
+    gpsdStatus_ = new QLabel(frame4);
+    inFrame(gpsdStatus_, "Label8", 240, 2160, 6180, 1560);
+    gpsdStatus_->setWordWrap(true);
+    gpsdStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    connect(option5_[1], &QRadioButton::toggled, this, &FrmOptions::SourceChanged);
+    connect(command3_, &QPushButton::clicked, this, [this] {
+        const QString port = combo1_->currentText();
+        FillComPortList();
+        combo1_->setEditText(port);
+        ProbeGpsd();
+    });
+
+    // Each port's device beside its name; the list is as wide as its longest entry.
+    combo1_->setItemDelegate(new PortListDelegate(DeviceRole, combo1_));
+}
+
+void FrmOptions::SourceChanged()
+{
+    // The port and its baud rate mean nothing while gpsd owns the receiver.
+    const bool serial = !option5_[1]->isChecked();
+    for (const char* name : {"Label2", "Label3"})
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(name)))
+            l->setEnabled(serial);
+    combo1_->setEnabled(serial);
+    combo2_->setEnabled(serial);
+}
+
+void FrmOptions::ProbeGpsd()
+{
+    if (!ctx_.gpsd) {
+        gpsdStatus_->clear();
+        return;
+    }
+    const QString address = gpsdAddress_->text().trimmed().isEmpty() ? gpsdAddress_->placeholderText() : gpsdAddress_->text().trimmed();
+    if (!ParseGpsdAddress(address)) {
+        gpsdStatus_->setText(QStringLiteral("Keine gültige gpsd-Adresse: ") + address
+                         + QStringLiteral(" (erwartet RECHNER:PORT)"));
+        return;
+    }
+    ctx_.view.setBusyCursor(true);
+    ctx_.gpsd->setAddress(address);
+    const GpsdStatus status = ctx_.gpsd->probe(GpsdProbeMs);
+    ctx_.view.setBusyCursor(false);
+    if (!status.answered) {
+        gpsdStatus_->setText(GpsdUnreachableText(address) + QLatin1Char('.'));
+        return;
+    }
+    QStringList devices;
+    for (const GpsdDevice& d : status.devices) {
+        QStringList details;
+        if (!d.driver.isEmpty())
+            details << d.driver;
+        if (d.bps > 0)
+            details << QString::number(d.bps) + QStringLiteral(" Bd");
+        devices << (details.isEmpty() ? d.path : d.path + QStringLiteral(" (") + details.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    }
+    const QString daemon = QStringLiteral("gpsd ") + status.release + QStringLiteral(" unter ") + address;
+    gpsdStatus_->setText(devices.isEmpty() ? daemon + QStringLiteral(" antwortet, bedient aber keinen Empfänger.")
+                                       : daemon + QStringLiteral(" bedient: ") + devices.join(QStringLiteral(", ")));
 }
 
 void FrmOptions::Load()
@@ -310,8 +420,13 @@ void FrmOptions::Load()
     (s.GradDezimal ? option4_ : option3_)->setChecked(true);
     check1_->setChecked(s.GPSZeit);
     option2_[s.Loc10st ? 1 : 0]->setChecked(true);
+    option5_[s.GPSQuelle == SourceGpsd ? 1 : 0]->setChecked(true);
+    gpsdAddress_->setText(s.Gpsd);
+    check2_->setChecked(s.AlleSysteme);
+    SourceChanged();
 
     FillComPortList();
+    ProbeGpsd();
 }
 
 void FrmOptions::FillComPortList()
@@ -335,8 +450,10 @@ void FrmOptions::FillComPortList()
         return ++failures >= MaxProbeFailures;
     };
     auto addEntry = [&] {
+        const QString device = port.deviceDescription(number);
         combo1_->addItem(PortPrefix + QString::number(number));
-        combo1_->setItemData(combo1_->count() - 1, port.deviceDescription(number), Qt::ToolTipRole);
+        combo1_->setItemData(combo1_->count() - 1, device, Qt::ToolTipRole);
+        combo1_->setItemData(combo1_->count() - 1, device, DeviceRole);
     };
 
     // The passes over ports 1 to 29; true when a failure ended the probe early.
@@ -369,6 +486,20 @@ void FrmOptions::FillComPortList()
         if (combo1_->count() > 0)
             combo1_->setCurrentIndex(combo1_->count() - 1);
     }
+
+    // Receivers under their stable names, after the ports: choosing one makes its path the
+    // port's override, so it is found again in another USB socket.
+    for (const StableDevice& d : port.stableDevices()) {
+        if (d.portNumber < 1)
+            continue;
+        const QString name = d.description.isEmpty() ? d.stablePath.section(QLatin1Char('/'), -1) : d.description;
+        combo1_->addItem(PortPrefix + QString::number(d.portNumber));
+        const int i = combo1_->count() - 1;
+        combo1_->setItemData(i, name + QStringLiteral(" – fester Name"), DeviceRole);
+        combo1_->setItemData(i, d.stablePath + QStringLiteral(" → ") + d.device, Qt::ToolTipRole);
+        combo1_->setItemData(i, d.stablePath, StablePathRole);
+    }
+    combo1_->view()->setMinimumWidth(combo1_->view()->sizeHintForColumn(0));
     ctx_.view.setBusyCursor(false);
 }
 
@@ -394,6 +525,16 @@ void FrmOptions::Apply()
 
     s.ComPort = combo1_->currentText();
     ctx_.values.ComPortNumber = PortNumberFromName(s.ComPort);
+    // A receiver chosen by its stable name: that name becomes the port's device.
+    const int chosen = combo1_->currentIndex();
+    if (chosen >= 0 && combo1_->itemText(chosen) == s.ComPort) {
+        const QString stable = combo1_->itemData(chosen, StablePathRole).toString();
+        if (!stable.isEmpty())
+            ctx_.store.write(QStringLiteral("Ports"), PortPrefix + QString::number(ctx_.values.ComPortNumber), stable);
+    }
+    s.GPSQuelle = option5_[1]->isChecked() ? SourceGpsd : SourceSerial;
+    s.Gpsd = gpsdAddress_->text().trimmed().isEmpty() ? AppSettings().Gpsd : gpsdAddress_->text().trimmed();
+    s.AlleSysteme = check2_->isChecked();
     s.ComSettings = combo2_->currentText() + LineSettingsTail;
 
     const int64_t seconds = std::clamp<int64_t>(RoundHalfEven(LeadingNumber(combo3_->currentText())),

@@ -18,6 +18,7 @@ struct RuntimeValues;
 class MainView;
 class SerialPort;
 class SettingsStore;
+class GpsdConnection;
 
 class FrmOptions final : public QDialog {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
         SettingsStore& store;
         SerialPort& port;
         MainView& view;
+        GpsdConnection* gpsd; // the probe asks it; nullptr: no gpsd to ask
     };
 
     // Loads the dialog: position, the controls from the settings, the port probe.
@@ -37,6 +39,9 @@ public:
 
     // The port probe: ports 1 to 29 in Combo1, the busy one noted in BusyComPort.
     void FillComPortList();
+
+    // Whether a gpsd answers at the address in Text2, and which receivers it serves, in Label7.
+    void ProbeGpsd();
 
     // Command1 "&OK".
     void Apply();
@@ -48,12 +53,20 @@ public:
     // Most failures one probe tolerates.
     static constexpr int MaxProbeFailures = 40;
     static constexpr int HighestPort = 29;
+    // Longest wait for gpsd's answer in the probe.
+    static constexpr int GpsdProbeMs = 1500;
+    // Combo1's item data: the stable device path a receiver entry stores as its port's override.
+    static constexpr int StablePathRole = Qt::UserRole + 1;
+    // Combo1's item data: the device shown beside the port's name.
+    static constexpr int DeviceRole = Qt::UserRole + 2;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
+    void createSourceControls(const QFont& bold);
+    void SourceChanged();
     void Load();
     void Activate();
     QRect twipsRect(int left, int top, int width, int height) const;
@@ -73,6 +86,11 @@ private:
     QLineEdit* text2_ = nullptr;   // rotator daemon, HOST:PORT
     QPushButton* cmdPruefen_ = nullptr;
     QLabel* lblRotorStatus_ = nullptr;
+    QRadioButton* option5_[2] = {}; // source: serial port, gpsd
+    QLineEdit* gpsdAddress_ = nullptr; // gpsd's address
+    QCheckBox* check2_ = nullptr;  // every satellite system's talker
+    QPushButton* command3_ = nullptr; // probe again
+    QLabel* gpsdStatus_ = nullptr; // what the gpsd probe found
     QPushButton* command1_ = nullptr; // OK
     QPushButton* command2_ = nullptr; // Abbrechen
 };

@@ -45,7 +45,7 @@ void ConnectHelpAndOptions(FrmMain& window)
     if (!gps)
         return;  // no serial port to probe: the command stays disabled
     window.connectCommand(FrmMain::Command::Grundeinstellungen, [&window, gps] {
-        RunOptionsCommand({{window.settings(), window.values(), window.store(), gps->port(), window},
+        RunOptionsCommand({{window.settings(), window.values(), window.store(), gps->port(), window, gps->gpsd()},
                            &window,
                            [gps] { gps->LockedPoll(); }});
         window.refreshCommands();  // a rotator may have been set or removed

@@ -23,7 +23,7 @@ void RunOptionsCommand(const OptionsCommandContext& context)
     }
     view.processEvents();
     view.setStatusPanel(1, QStringLiteral("Status: ") + s.GPSStatus + QStringLiteral(" (") +
-                               s.ComPort + QStringLiteral(")"));
+                               ReceiverName(s) + QStringLiteral(")"));
     if (s.GPSStatus == GpsOn) {
         view.setTimerEnabled(true);  // Apply may have enabled it already
         if (context.lockedPoll)

@@ -86,7 +86,7 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
     QElapsedTimer probe;
     probe.start();
     {
-        FrmOptions dialog({settings, values, store, port, view});
+        FrmOptions dialog({settings, values, store, port, view, nullptr});
         // It was there when the probe opened it; the probe went on past it.
         EXPECT_EQ(Ports(dialog), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com3"), QStringLiteral("Com5")}));
     }
@@ -97,7 +97,7 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
 
     // The next probe no longer lists it, and the saved port is still the user's receiver.
     {
-        FrmOptions dialog({settings, values, store, port, view});
+        FrmOptions dialog({settings, values, store, port, view, nullptr});
         EXPECT_EQ(Ports(dialog), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com5")}));
     }
     EXPECT_EQ(values.ComPortNumber, 3);
@@ -108,7 +108,7 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
     ASSERT_TRUE(again.ok());
     store.set(QStringLiteral("Com3"), again.path(), ports);
     {
-        FrmOptions dialog({settings, values, store, port, view});
+        FrmOptions dialog({settings, values, store, port, view, nullptr});
         EXPECT_EQ(Ports(dialog), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com3"), QStringLiteral("Com5")}));
     }
     EXPECT_EQ(values.ComPortNumber, 3);

@@ -109,7 +109,7 @@ protected:
     // Reception switched on in the options dialog, as the user does it.
     void switchOnInTheOptions()
     {
-        FrmOptions dialog({settings, values, store, port, view});
+        FrmOptions dialog({settings, values, store, port, view, nullptr});
         dialog.show();
         dialog.findChildren<QRadioButton*>(QStringLiteral("Option1")).value(0)->setChecked(true);
         dialog.Apply();
@@ -251,7 +251,7 @@ TEST_F(Reception, AClockThatMayNotBeSetIsReportedOncePerSwitchOn)
     EXPECT_EQ(clock.sets, 2);
 
     // Off and on again in the options: said once more.
-    FrmOptions off({settings, values, store, port, view});
+    FrmOptions off({settings, values, store, port, view, nullptr});
     off.findChildren<QRadioButton*>(QStringLiteral("Option1")).value(1)->setChecked(true);
     off.Apply();
     switchOnInTheOptions();

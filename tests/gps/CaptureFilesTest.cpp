@@ -67,64 +67,93 @@ TEST(CaptureFiles, TableListsEveryCapture)
         EXPECT_TRUE(files.contains(c.file)) << c.file.toStdString();
 }
 
+bool IsGp(const QString& sentence)
+{
+    return sentence.startsWith(QStringLiteral("$GP"));
+}
+
 // The port opens as each wanted sentence begins; the first one with a fix must give the
-// capture's first-fix position and its locator.
+// capture's first-fix position and its locator. With only "$GP" taken, captures whose first fix
+// is another system's talker give none; with every talker, each capture with a fix gives its own.
 TEST(CaptureFiles, FirstFixPositionAndLocator)
 {
-    const QRegularExpression wanted(QStringLiteral(R"(\$GP(GGA|RMC|GLL))"));
-    for (const Capture& c : Captures()) {
-        SCOPED_TRACE(c.file.toStdString());
-        const QByteArray data = Read(c.file);
-        const QString text = QString::fromLatin1(data);
-        bool written = false;
-        for (auto it = wanted.globalMatch(text); it.hasNext() && !written;) {
-            const qsizetype at = it.next().capturedStart();
-            PollRig rig;
-            rig.port.feedStream(data.mid(at, 2048), 0, CharsPerSecond);
-            rig.poll();
-            if (!rig.view.writes.contains(Field::MyLg))
-                continue;
-            written = true;
-            ASSERT_TRUE(c.firstFixSentence.startsWith(QStringLiteral("$GP")));
-            EXPECT_NEAR(rig.calculator.memory().myLat, c.lat, 1e-5);
-            EXPECT_NEAR(rig.calculator.memory().myLon, c.lon, 1e-5);
-            EXPECT_EQ(rig.view.fields[Field::MyLoc], CoordToLocator(c.lon, c.lat, false));
+    for (const Talkers talkers : {Talkers::GpOnly, Talkers::All}) {
+        const QRegularExpression wanted(talkers == Talkers::All ? QStringLiteral(R"(\$[A-Z]{2}(GGA|RMC|GLL))")
+                                                                : QStringLiteral(R"(\$GP(GGA|RMC|GLL))"));
+        for (const Capture& c : Captures()) {
+            SCOPED_TRACE(c.file.toStdString() + (talkers == Talkers::All ? " all" : " GP"));
+            const QByteArray data = Read(c.file);
+            const QString text = QString::fromLatin1(data);
+            const bool expected = talkers == Talkers::All ? !c.firstFixSentence.isEmpty() : IsGp(c.firstFixSentence);
+            bool written = false;
+            for (auto it = wanted.globalMatch(text); it.hasNext() && !written;) {
+                const qsizetype at = it.next().capturedStart();
+                PollRig rig;
+                rig.settings.AlleSysteme = talkers == Talkers::All;
+                rig.port.feedStream(data.mid(at, 2048), 0, CharsPerSecond);
+                rig.poll();
+                if (!rig.view.writes.contains(Field::MyLg))
+                    continue;
+                written = true;
+                ASSERT_TRUE(expected);
+                EXPECT_NEAR(rig.calculator.memory().myLat, c.lat, 1e-5);
+                EXPECT_NEAR(rig.calculator.memory().myLon, c.lon, 1e-5);
+                EXPECT_EQ(rig.view.fields[Field::MyLoc], CoordToLocator(c.lon, c.lat, false));
+            }
+            EXPECT_EQ(written, expected);
         }
-        EXPECT_EQ(written, c.firstFixSentence.startsWith(QStringLiteral("$GP")));
     }
 }
 
 // The whole capture at the line's rate, polled back to back as long as it lasts, with
-// reception switched on again whenever three failures switch it off.
+// reception switched on again whenever three failures switch it off (which, as the options
+// dialog does, allows the other-system hint once more).
 TEST(CaptureFiles, WholeCapturesRunThroughThePoll)
 {
-    for (const Capture& c : Captures()) {
-        SCOPED_TRACE(c.file.toStdString());
-        const QByteArray data = Read(c.file);
-        PollRig rig;
-        rig.port.feedStream(data, 0, CharsPerSecond);
-        const double end = static_cast<double>(data.size()) / CharsPerSecond;
-        int polls = 0;
-        QStringList infos;
-        while (rig.time.seconds < end) {
-            rig.settings.GPSStatus = GpsOn;
-            rig.poll();
-            infos.append(rig.view.info);
-            ++polls;
-            rig.time.seconds += 1; // the interval between two polls
-        }
-        EXPECT_GT(polls, 0);
-        const bool anyWanted = data.contains("$GPGGA") || data.contains("$GPRMC") || data.contains("$GPGLL");
-        if (!anyWanted) {
-            // Modern multi-system receivers name their fixes $GN...: no reception.
-            EXPECT_TRUE(rig.view.writes.isEmpty());
-            for (const QString& info : infos)
-                EXPECT_TRUE(info.isEmpty() || info.endsWith(QStringLiteral(" : Zur Zeit kein GPS-Empfang")))
-                    << info.toStdString();
+    for (const Talkers talkers : {Talkers::GpOnly, Talkers::All}) {
+        for (const Capture& c : Captures()) {
+            SCOPED_TRACE(c.file.toStdString() + (talkers == Talkers::All ? " all" : " GP"));
+            const QByteArray data = Read(c.file);
+            PollRig rig;
+            rig.settings.AlleSysteme = talkers == Talkers::All;
+            rig.port.feedStream(data, 0, CharsPerSecond);
+            const double end = static_cast<double>(data.size()) / CharsPerSecond;
+            int polls = 0;
+            int hints = 0;
+            int hintsThisSwitchOn = 0;
+            while (rig.time.seconds < end) {
+                if (rig.settings.GPSStatus != GpsOn) {
+                    rig.settings.GPSStatus = GpsOn;
+                    ++rig.values.ReceptionStarts; // as the options dialog does
+                    hintsThisSwitchOn = 0;
+                }
+                rig.poll();
+                if (rig.view.info.contains(QStringLiteral("„Alle Satellitensysteme“"))) {
+                    ++hints;
+                    EXPECT_EQ(++hintsThisSwitchOn, 1) << "the hint comes once per switch-on";
+                    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d\. Versuch/\d : \$(GN|GL|GA|GB|BD|GQ)-Sätze: )"))
+                                    .match(rig.view.info).hasMatch())
+                        << rig.view.info.toStdString();
+                }
+                ++polls;
+                rig.time.seconds += 1; // the interval between two polls
+            }
+            EXPECT_GT(polls, 0);
+            const bool gpFix = IsGp(c.firstFixSentence);
+            const bool anyFix = !c.firstFixSentence.isEmpty();
+            // Every capture with a fix shows a position once its talkers are taken.
+            EXPECT_EQ(rig.view.writes.contains(Field::MyLg), talkers == Talkers::All ? anyFix : gpFix);
+            // Receivers that name their fixes $GN... get the hint while only $GP is taken; with
+            // every talker taken there is nothing to hint at.
+            if (talkers == Talkers::All) {
+                EXPECT_EQ(hints, 0);
+            } else if (anyFix && !gpFix) {
+                EXPECT_GT(hints, 0);
+            }
             for (const ShownMessage& m : rig.messages.shown)
-                EXPECT_TRUE(m.prompt.contains(QStringLiteral("Zur Zeit kein GPS-Empfang")));
+                EXPECT_TRUE(m.prompt.contains(QStringLiteral("Zur Zeit kein GPS-Empfang"))) << m.prompt.toStdString();
+            EXPECT_FALSE(rig.view.locked);
         }
-        EXPECT_FALSE(rig.view.locked);
     }
 }
 

@@ -59,6 +59,33 @@ TEST_F(GpsWindow, ActivationAndTickPollTheReceiver)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A receiver that names its fixes $GN while only $GP is taken: the hint once per switch-on,
+// fitting the line; with "Alle Satellitensysteme" the same receiver gives the position.
+TEST_F(GpsWindow, GnReceiverHintAndAlleSysteme)
+{
+    const QByteArray gn = "$GNGGA,123519.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59\r\n"
+                          "$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00*74\r\n";
+    start();
+    port->feedAt(time.seconds, Padded(gn + gn + gn));
+    gps->TimerTick();
+    const QString hint = QStringLiteral("2. Versuch/3 : $GN-Sätze: Strg+G, „Alle Satellitensysteme“ an");
+    EXPECT_EQ(label("lbInfo"), hint);
+    auto* info = child<QLabel>("lbInfo");
+    EXPECT_LE(info->fontMetrics().horizontalAdvance(hint), info->width());
+    port->feedAt(time.seconds, Padded(gn + gn + gn));
+    gps->TimerTick();
+    // The third switches reception off with the plain message: the hint came once.
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("GPS-Datenübertragungsfehler:\n\rZur Zeit kein GPS-Empfang\n\rGPS-Empfang wurde deaktiviert !"));
+
+    window->settings().GPSStatus = GpsOn;
+    window->settings().AlleSysteme = true;
+    port->feedAt(time.seconds, Padded(gn + gn + gn));
+    gps->TimerTick();
+    EXPECT_EQ(edit("tbMyLoc")->text(), QStringLiteral("JN58SC"));
+    EXPECT_EQ(label("lbInfo"), QStringLiteral("GPS - Antennenhöhe: 545,4 m ü. NN (8)"));
+}
+
 TEST_F(GpsWindow, NoPollInsideAPollOrAMessageBox)
 {
     start();

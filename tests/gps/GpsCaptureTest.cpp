@@ -122,6 +122,59 @@ TEST_F(CaptureRig, ForeignTalkersOnlyGiveNoReception)
     EXPECT_GE(port.reads, 10);
 }
 
+// With every talker taken the same rules hold for $GN, $GL, $BD...: the earliest wanted
+// sentence wins, it ends at the next "$" (a $BD sentence has no "$G" to end it), a read with no
+// talker at all is dropped, and any RMC keeps the collected text.
+TEST_F(CaptureRig, EveryTalkerWithAlleSysteme)
+{
+    const QByteArray gnGga = "$GNGGA,123519.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59\r\n";
+    const QByteArray bdRmc = "$BDRMC,123519.00,A,4807.038,N,01131.000,E,012.5,270.3,171224,003.1,W*68\r\n";
+    const QByteArray bdGsv = "$BDGSV,2,1,07,01,00,000,45,02,01,090,35,03,00,000,38,04,00,000,42*6A\r\n";
+    const struct {
+        const char* what;
+        QByteArray text;
+        QByteArray sentence;
+        bool keepsCollected;
+    } cases[] = {
+        {"GN first", gnGga + Rmc + bdGsv + bdGsv + bdGsv, gnGga, true},
+        {"BD ended by BD", bdRmc + bdGsv + bdGsv + bdGsv, bdRmc, true},
+        {"proprietary is no talker", "$PGRMC,A,218.8,100,,,,,,A,3,1,1,4,30*0F\r\n" + gnGga + bdGsv + bdGsv + bdGsv, gnGga, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        time.seconds = 0;
+        collected = QStringLiteral("keep");
+        port.feedAt(0, c.text);
+        EXPECT_EQ(capture.ReadGpsSentence(1, QStringLiteral("4800,N,8,1"), collected, Talkers::All),
+                  QString::fromLatin1(c.sentence));
+        EXPECT_EQ(collected.isEmpty(), !c.keepsCollected);
+        EXPECT_EQ(capture.otherSystemTalker(), QString());
+    }
+
+    // Only maker's sentences: the read is dropped as a read without "$GP" is.
+    time.seconds = 0;
+    for (int i = 0; i < 20; ++i)
+        port.feedAt(time.seconds + i * 0.25, QByteArray(4, ' ') + "$PSRFEPE,074150.799,V,,,,,*23\r\n$PSRFEPE,074150.799,V,,,,,*23\r\n$PSRFEPE,074150.799,V,,,,,*23\r\n$PSRFEPE,074150.799,V,,,,,*23\r\n$PSRFEPE,074150.799,V,,,,,*23\r\n$PSRFEPE,074150.799,V,,,,,*23\r\n$PSRFEPE,074150.799,V,,,,,*23\r\n");
+    EXPECT_EQ(capture.ReadGpsSentence(1, QStringLiteral("4800,N,8,1"), collected, Talkers::All),
+              QStringLiteral("!Zur Zeit kein GPS-Empfang"));
+}
+
+// Only "$GP" taken: a receiver that names its fixes $GN is named, kept or dropped read alike;
+// one that sends $GP fixes as well is not.
+TEST_F(CaptureRig, OtherSystemTalkerIsNamed)
+{
+    const QByteArray gnGga = "$GNGGA,123519.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59\r\n";
+    for (int i = 0; i < 20; ++i)
+        port.feedAt(i * 0.25, gnGga + gnGga + gnGga + gnGga);
+    EXPECT_EQ(read(), QStringLiteral("!Zur Zeit kein GPS-Empfang"));
+    EXPECT_EQ(capture.otherSystemTalker(), QStringLiteral("$GN"));
+
+    time.seconds = 10;
+    port.feedAt(10, Padded(gnGga + Gga + Gsv));
+    EXPECT_EQ(read(), QString::fromLatin1(Gga));
+    EXPECT_EQ(capture.otherSystemTalker(), QString());
+}
+
 TEST_F(CaptureRig, SatelliteViewsOnlyEndTheWaitAtTheNextSecondAfterTheGrace)
 {
     // Read at 1.2 s; the reading before it was 1, so the deadline becomes 1.864 and the

@@ -1,6 +1,8 @@
 // End to end: the program as it starts, with GPS on in the store and port 1 mapped to a
-// pseudo-terminal that sends a real receiver's capture at 4800 baud.
+// pseudo-terminal that sends a real receiver's capture at 4800 baud; or, with the source gpsd,
+// a real gpsd reading a pseudo-terminal that sends a u-blox NEO-M8N's $GN capture at 9600 baud.
 #include "geodesy/LocatorCodec.h"
+#include "platform/GpsdDaemon.h"
 #include "platform/PtyPair.h"
 #include "settings/ProgramTexts.h"
 #include "ui/WindowFixture.h"
@@ -35,8 +37,13 @@ QString LogText(const QString& dir)
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
-const QRegularExpression LogLine(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}    11:\d\d:\d\d      (\w{6})\r$)"),
-                                 QRegularExpression::MultilineOption);
+// A GPS log line written in the given UTC hour of the capture; its locator is captured.
+QRegularExpression LogLineAtHour(int hour)
+{
+    return QRegularExpression(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}    %1:\d\d:\d\d      (\w{6})\r$)").arg(hour),
+                              QRegularExpression::MultilineOption);
+}
+const QRegularExpression LogLine = LogLineAtHour(11);
 
 class EndToEnd : public WindowTest {
 protected:
@@ -88,6 +95,81 @@ TEST_F(EndToEnd, WindowShowsTheReceiversPosition)
     ASSERT_TRUE(line.hasMatch()) << LogText(work.path()).toStdString();
     EXPECT_EQ(line.captured(1), locator);
     EXPECT_EQ(window->settings().GPSStatus, GpsOn);
+}
+
+// The same receiver of today straight on its port, at its 9600 baud, with "Alle Satellitensysteme".
+TEST_F(EndToEnd, GnReceiverStraightOnItsPort)
+{
+    QFile f(QStringLiteral(PEILWERK_TEST_DATA "/nmea/ublox-neo-m8n-bn880.nmea"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    pty.feed(f.readAll(), 960);
+    store.set(QStringLiteral("Bit-Sek"), QStringLiteral("9600"));
+    store.set(QStringLiteral("AlleSysteme"), QStringLiteral("True"));
+    start();
+    const QString locator = CoordToLocator(-121.314247, 44.069011, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit("tbMyLoc")->text() == locator; }, 10000))
+        << edit("tbMyLoc")->text().toStdString() << " / " << child<QLabel>("lbInfo")->text().toStdString();
+    const QRegularExpression logLine = LogLineAtHour(17);
+    const auto line = logLine.match(LogText(work.path()));
+    ASSERT_TRUE(line.hasMatch()) << LogText(work.path()).toStdString();
+    EXPECT_EQ(line.captured(1), locator);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A receiver of today through gpsd: $GN fixes with "Alle Satellitensysteme" on. Then gpsd goes
+// away: each poll fails naming its address, and after six (data had come) reception goes off.
+TEST_F(EndToEnd, GnReceiverThroughGpsd)
+{
+    if (GpsdDaemon::Program().isEmpty())
+        GTEST_SKIP() << "gpsd is not installed (Debian package gpsd)";
+    // BN-880 (u-blox NEO-M8N), stationary in Bend, Oregon: its first fix.
+    constexpr double GnLat = 44.069011;
+    constexpr double GnLon = -121.314247;
+    QFile f(QStringLiteral(PEILWERK_TEST_DATA "/nmea/ublox-neo-m8n-bn880.nmea"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray capture = f.readAll();
+    pty.feed(capture + capture, 960);
+    GpsdDaemon gpsd;
+    ASSERT_TRUE(gpsd.start(pty));
+    store.set(QStringLiteral("GPS-Quelle"), QStringLiteral("gpsd"));
+    store.set(QStringLiteral("gpsd"), gpsd.address());
+    store.set(QStringLiteral("AlleSysteme"), QStringLiteral("True"));
+    store.set(QStringLiteral("Com1"), QStringLiteral("/dev/null/nothing"), QStringLiteral("Ports"));
+    start();
+
+    const QString locator = CoordToLocator(GnLon, GnLat, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit("tbMyLoc")->text() == locator; }, 15000))
+        << edit("tbMyLoc")->text().toStdString() << " / " << child<QLabel>("lbInfo")->text().toStdString();
+    EXPECT_TRUE(edit("tbMyLg")->text().startsWith(QStringLiteral("-121° 18' ")));
+    EXPECT_EQ(window->statusPanel(1), QStringLiteral("Status: GPS an (gpsd)"));
+    EXPECT_TRUE(edit("tbMyBr")->text().startsWith(QStringLiteral(" 44° 04' ")));
+    const QRegularExpression logLine = LogLineAtHour(17);
+    const auto line = logLine.match(LogText(work.path()));
+    ASSERT_TRUE(line.hasMatch()) << LogText(work.path()).toStdString();
+    EXPECT_EQ(line.captured(1), locator);
+
+    gpsd.stop();
+    const QString unreachable = QStringLiteral(" : gpsd unter ") + gpsd.address() + QStringLiteral(" nicht erreichbar");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child<QLabel>("lbInfo")->text() == QStringLiteral("1. Versuch/6") + unreachable; }, 10000))
+        << child<QLabel>("lbInfo")->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->settings().GPSStatus == GpsOff; }, 15000));
+    EXPECT_EQ(window->statusPanel(1), QStringLiteral("Status: GPS aus (gpsd)"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("GPS-Datenübertragungsfehler:\n\rgpsd unter ") + gpsd.address()
+                                            + QStringLiteral(" nicht erreichbar\n\rGPS-Empfang wurde deaktiviert !"));
+}
+
+// No gpsd at the address from the start: three failed polls, then reception goes off.
+TEST_F(EndToEnd, NoGpsdSwitchesOffAfterThree)
+{
+    const QString address = QStringLiteral("127.0.0.1:") + QString::number(FreeLocalPort());
+    store.set(QStringLiteral("GPS-Quelle"), QStringLiteral("gpsd"));
+    store.set(QStringLiteral("gpsd"), address);
+    start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->settings().GPSStatus == GpsOff; }, 10000));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].prompt.contains(QStringLiteral("gpsd unter ") + address + QStringLiteral(" nicht erreichbar")));
+    EXPECT_EQ(edit("tbMyLg")->text(), QString());
 }
 
 #ifdef PEILWERK_APP

@@ -71,6 +71,42 @@ TEST(NmeaFields, ExtrasAndMissingFields)
     EXPECT_EQ(m.course, QStringLiteral("270.3"));
 }
 
+TEST(NmeaFields, TalkersDecideKindAndEnd)
+{
+    const struct {
+        const char* name;
+        SentenceKind gpOnly;
+        SentenceKind all;
+    } kinds[] = {
+        {"$GPGGA", SentenceKind::Gga, SentenceKind::Gga},
+        {"$GNGGA", SentenceKind::Other, SentenceKind::Gga},
+        {"$GLRMC", SentenceKind::Other, SentenceKind::Rmc},
+        {"$BDGLL", SentenceKind::Other, SentenceKind::Gll},
+        {"$GQGGA", SentenceKind::Other, SentenceKind::Gga},
+        {"$PGRMC", SentenceKind::Other, SentenceKind::Other}, // Garmin's own sentence
+        {"$gngga", SentenceKind::Other, SentenceKind::Other},
+        {"$GNGGAX", SentenceKind::Other, SentenceKind::Other},
+        {"$GNGSV", SentenceKind::Other, SentenceKind::Other},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(KindOf(QString::fromLatin1(k.name), Talkers::GpOnly), k.gpOnly);
+        EXPECT_EQ(KindOf(QString::fromLatin1(k.name), Talkers::All), k.all);
+    }
+
+    // "$G" ends a sentence for the GPS talker alone, any "$" for every talker.
+    const QString text = QStringLiteral("$GNRMC,1,A*00\r\n$BDGSV,2*00\r\n$GPGSV,3*00\r\n$BDGGA,4");
+    EXPECT_EQ(WantedSentences(text, Talkers::All),
+              (QStringList{QStringLiteral("$GNRMC,1,A*00"), QStringLiteral("$BDGGA,4")}));
+    EXPECT_EQ(WantedSentences(text, Talkers::GpOnly), QStringList());
+    EXPECT_EQ(FirstRmcText(text, Talkers::All), QStringLiteral("$GNRMC,1,A*00\r\n"));
+    EXPECT_EQ(FirstRmcText(QStringLiteral("$BDRMC,1*00\r\n$BDGSV"), Talkers::All), QStringLiteral("$BDRMC,1*00\r\n"));
+    EXPECT_EQ(FirstRmcText(QStringLiteral("$GPRMC,1*00\r\n$BDGSV,2*00\r\n$GPGSA"), Talkers::GpOnly),
+              QStringLiteral("$GPRMC,1*00\r\n$BDGSV,2*00\r\n"));
+    EXPECT_EQ(OtherSystemTalker(QStringLiteral("$GPGSV,1*00\r\n$GLGGA,2")), QStringLiteral("$GL"));
+    EXPECT_EQ(OtherSystemTalker(QStringLiteral("$GPGGA,1*00\r\n$PGRMC,2")), QString());
+}
+
 TEST(NmeaFields, FirstRmcText)
 {
     const struct {

@@ -48,7 +48,10 @@ public:
         return QStringLiteral("/dev/fake%1 (Empfänger %1)").arg(n);
     }
 
+    QList<StableDevice> stableDevices() const override { return stable; }
+
     void holdOpen() { open_ = true; }
+    QList<StableDevice> stable;
 
     QMap<int, Port> ports;
     int number = 1;

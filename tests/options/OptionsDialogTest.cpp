@@ -52,7 +52,7 @@ protected:
         values.ComPortNumber = 1;
         port.ports = {{1, Port::Free}, {2, Port::Free}};
     }
-    FrmOptions::Context context() { return {settings, values, store, port, view}; }
+    FrmOptions::Context context() { return {settings, values, store, port, view, nullptr}; }
     // Loads the dialog and shows it, as the command does, so its activation runs.
     std::unique_ptr<FrmOptions> open()
     {
@@ -73,8 +73,9 @@ TEST_F(OptionsTest, EveryControlWithItsCaptionToolTipAndKind)
 {
     auto d = open();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Grundeinstellungen Peilwerk"));
-    // 4128 twips and the rotator's row of 900.
-    EXPECT_EQ(d->size(), QSize(TwipsToPixels(4656, d->logicalDpiX()), TwipsToPixels(5028, d->logicalDpiY())));
+    // 4656 twips and the column of the receiver's source beside them; 4128 twips and the
+    // rotator's row of 900.
+    EXPECT_EQ(d->size(), QSize(TwipsToPixels(4656 + 6720, d->logicalDpiX()), TwipsToPixels(5028, d->logicalDpiY())));
 
     const struct {
         const char* name;

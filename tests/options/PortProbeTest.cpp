@@ -59,7 +59,7 @@ TEST(PortProbe, FreeBusyAndMissingPortsOverPseudoTerminals)
 
     QElapsedTimer probe;
     probe.start();
-    FrmOptions dialog({settings, values, store, port, view});
+    FrmOptions dialog({settings, values, store, port, view, nullptr});
     const qint64 ms = probe.elapsed();
     std::printf("probe of 29 ports: %lld ms\n", static_cast<long long>(ms));
 

@@ -21,7 +21,7 @@ class RotorField : public ::testing::Test {
 protected:
     std::unique_ptr<FrmOptions> open()
     {
-        auto d = std::make_unique<FrmOptions>(FrmOptions::Context{settings, values, store, port, view});
+        auto d = std::make_unique<FrmOptions>(FrmOptions::Context{settings, values, store, port, view, nullptr});
         d->show();
         return d;
     }

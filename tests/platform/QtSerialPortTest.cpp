@@ -4,6 +4,9 @@
 #include "support/FakeStore.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace pw;
@@ -45,6 +48,34 @@ TEST(QtSerialPort, SettingsText)
         EXPECT_EQ(e.number, QtSerialPort::InvalidPropertyValue) << bad;
         EXPECT_EQ(e.description, QStringLiteral("Ungültiger Eigenschaftswert"));
     }
+}
+
+// Receivers under stable names, as udev makes them in /dev/serial/by-id: a link that leads to a
+// device now is offered with a port of its own; a dangling link and one a port already names are not.
+TEST(QtSerialPort, StableDevices)
+{
+    PtyPair receiver, other;
+    ASSERT_TRUE(receiver.ok() && other.ok());
+    QTemporaryDir byId;
+    ASSERT_TRUE(byId.isValid());
+    const QString link = byId.filePath(QStringLiteral("usb-u-blox_AG_-_www.u-blox.com_u-blox_GNSS_receiver-if00"));
+    const QString named = byId.filePath(QStringLiteral("usb-Prolific_USB-Serial_Controller-if00-port0"));
+    ASSERT_TRUE(QFile::link(receiver.slavePath(), link));
+    ASSERT_TRUE(QFile::link(other.slavePath(), named));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/ttyACM9-unplugged"), byId.filePath(QStringLiteral("usb-gone-if00"))));
+    FakeStore store;
+    store.set(QStringLiteral("Com7"), named, QStringLiteral("Ports"));
+
+    const QList<StableDevice> found = QtSerialPort::StableDevices(store, byId.path());
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].stablePath, link);
+    EXPECT_EQ(found[0].device, QFileInfo(receiver.slavePath()).canonicalFilePath());
+    // A pseudo-terminal follows no rule: the first port with neither a device nor an override.
+    int expected = 0;
+    for (int n = 1; n <= 29 && expected == 0; ++n)
+        if (n != 7 && !QFileInfo::exists(QtSerialPort::RulePath(n)))
+            expected = n;
+    EXPECT_EQ(found[0].portNumber, expected);
 }
 
 struct PtyPort : ::testing::Test {

@@ -343,5 +343,53 @@ TEST(LoadSettings, AnyStoredTextGivesUsableValues)
     }
 }
 
+// The receiver's keys: missing ones give the defaults, so older files load unchanged; a source
+// text the program never writes is the serial port; a blank gpsd address the default one.
+TEST(LoadSettings, ReceiverSourceAndTalkers)
+{
+    const Loaded empty = Load(FakeStore{});
+    EXPECT_FALSE(empty.settings.AlleSysteme);
+    EXPECT_EQ(empty.settings.GPSQuelle, u"Schnittstelle"_s);
+    EXPECT_EQ(empty.settings.Gpsd, u"localhost:2947"_s);
+
+    const struct {
+        const char* source;
+        const char* gpsd;
+        const char* alle;
+        const char* wantSource;
+        const char* wantGpsd;
+        bool wantAlle;
+    } cases[] = {
+        {"gpsd", "pi.local:3000", "True", "gpsd", "pi.local:3000", true},
+        {"GPSD", " [::1]:2947 ", "false", "Schnittstelle", "[::1]:2947", false},
+        {"Kabel", "   ", "ja", "Schnittstelle", "localhost:2947", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        FakeStore store;
+        store.set(u"GPS-Quelle"_s, QString::fromUtf8(c.source));
+        store.set(u"gpsd"_s, QString::fromUtf8(c.gpsd));
+        store.set(u"AlleSysteme"_s, QString::fromUtf8(c.alle));
+        const Loaded l = Load(store);
+        EXPECT_EQ(l.settings.GPSQuelle, QString::fromUtf8(c.wantSource));
+        EXPECT_EQ(l.settings.Gpsd, QString::fromUtf8(c.wantGpsd));
+        EXPECT_EQ(l.settings.AlleSysteme, c.wantAlle);
+    }
+
+    AppSettings s;
+    s.AlleSysteme = true;
+    s.GPSQuelle = u"gpsd"_s;
+    s.Gpsd = u"192.0.2.7:2948"_s;
+    FakeStore store;
+    SaveSettings(store, s, 2, false, 0, 0);
+    EXPECT_EQ(store.get(u"AlleSysteme"_s), u"True"_s);
+    EXPECT_EQ(store.get(u"GPS-Quelle"_s), u"gpsd"_s);
+    EXPECT_EQ(store.get(u"gpsd"_s), u"192.0.2.7:2948"_s);
+    const Loaded back = Load(store);
+    EXPECT_TRUE(back.settings.AlleSysteme);
+    EXPECT_EQ(back.settings.GPSQuelle, u"gpsd"_s);
+    EXPECT_EQ(back.settings.Gpsd, u"192.0.2.7:2948"_s);
+}
+
 } // namespace
 } // namespace pw
