@@ -85,12 +85,21 @@ int RunNmea(const QStringList& args)
     if (fd < 0)
         return ExitRejected;
 
-    // Line by line, so that a receiver's sentences are answered as they arrive. Within a line
-    // each wanted sentence runs to its end as the capture cuts it, or to the line's end.
+    // Each wanted sentence runs to its end as the capture cuts it (the next sentence's start),
+    // the last one of the input to its end. The input is taken as it comes, so that a
+    // receiver's sentences are answered as they arrive: a sentence is written once the next one
+    // has begun. Only the text from the last unfinished sentence on is kept.
     StandardOutput& out = StandardOutput::instance();
-    LineReader reader(fd, [&out] { out.flush(); }, "\r\n");
+    LineReader reader(fd, [&out] { out.flush(); }, "\n", true);
     LineReader::Line line;
     bool anySentence = false;
+    QString pending;
+    const auto write = [&](const QString& sentence) {
+        PrintLine(Line(sentence.trimmed(), tenCharacters, talkers));
+        anySentence = true;
+    };
+    // The longest sentence name less one: what can begin at the end of the text kept.
+    constexpr qsizetype nameTail = 5;
     while (reader.next(line) && !out.failed()) {
         // Bytes as characters, NUL and 8-bit garbage included, as the serial capture takes them.
         const QString text = QString::fromLatin1(line.text);
@@ -100,11 +109,31 @@ int RunNmea(const QStringList& args)
                        + Quoted(text));
             return ExitRejected;
         }
-        for (const QString& sentence : WantedSentences(text, talkers)) {
-            PrintLine(Line(sentence, tenCharacters, talkers));
-            anySentence = true;
+        pending += text;
+        if (line.separated)
+            pending += QLatin1Char('\n');
+        for (;;) {
+            const qsizetype start = FirstWantedSentence(pending, talkers);
+            if (start < 0) {
+                pending = pending.right(nameTail);
+                break;
+            }
+            const qsizetype end = SentenceEnd(pending, start, talkers);
+            if (end < 0) {
+                pending.remove(0, start);
+                break;
+            }
+            write(pending.mid(start, end - start));
+            pending.remove(0, end);
+        }
+        if (pending.size() > qsizetype(LineReader::maxLineBytes)) {
+            PrintError(QStringLiteral("peilwerk-cli: keine NMEA-Daten, Satz länger als 1 MiB: ")
+                       + Quoted(pending));
+            return ExitRejected;
         }
     }
+    if (const qsizetype start = FirstWantedSentence(pending, talkers); start >= 0)
+        write(pending.mid(start));
     if (reader.error() != 0)
         return ReadError(source, reader.error());
     if (!anySentence)

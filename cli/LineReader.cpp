@@ -14,8 +14,9 @@ constexpr size_t blockBytes = 64 * 1024;
 
 } // namespace
 
-LineReader::LineReader(int fd, std::function<void()> beforeBlocking, std::string_view separators)
-    : fd_(fd), beforeBlocking_(std::move(beforeBlocking)), separators_(separators)
+LineReader::LineReader(int fd, std::function<void()> beforeBlocking, std::string_view separators,
+                       bool pieces)
+    : fd_(fd), beforeBlocking_(std::move(beforeBlocking)), separators_(separators), pieces_(pieces)
 {
     buf_.resize(blockBytes);
 }
@@ -43,16 +44,19 @@ void LineReader::compact()
         buf_.resize(end_ + blockBytes);
 }
 
+bool LineReader::WouldBlock() const
+{
+    pollfd p{fd_, POLLIN, 0};
+    return ::poll(&p, 1, 0) != 1;
+}
+
 bool LineReader::fill()
 {
     if (eof_ || error_ != 0)
         return false;
     compact();
-    if (beforeBlocking_) {
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 0) != 1)
-            beforeBlocking_();
-    }
+    if (beforeBlocking_ && WouldBlock())
+        beforeBlocking_();
     for (;;) {
         const ssize_t n = ::read(fd_, buf_.data() + end_, buf_.size() - end_);
         if (n > 0) {
@@ -91,23 +95,38 @@ bool LineReader::next(Line& line)
         if (sep < end_ || ((eof_ || error_ != 0) && end_ > begin_)) {
             line.text = std::string_view(buf_.data() + begin_, sep - begin_);
             line.overlong = false;
+            line.separated = sep < end_;
             line.number = ++number_;
             begin_ = sep < end_ ? sep + 1 : end_;
+            pieceBytes_ = 0;
             return true;
         }
-        if (end_ - begin_ > maxLineBytes)
+        if (pieceBytes_ + (end_ - begin_) > maxLineBytes)
             break;
+        // What has come of an unfinished line, before the wait for the rest of it.
+        if (pieces_ && end_ > begin_ && WouldBlock()) {
+            line.text = std::string_view(buf_.data() + begin_, end_ - begin_);
+            line.overlong = false;
+            line.separated = false;
+            line.number = number_ + 1;
+            pieceBytes_ += end_ - begin_;
+            begin_ = end_;
+            return true;
+        }
         scanned = end_ - begin_;
         if (!fill() && end_ == begin_)
             return false;
     }
 
-    // An overlong line: its head now, the rest dropped on the next call.
-    head_.assign(buf_.data() + begin_, overlongHeadBytes);
+    // An overlong line: its head now, the rest dropped on the next call. (With pieces, the
+    // head is what is left in the buffer.)
+    head_.assign(buf_.data() + begin_, std::min(overlongHeadBytes, end_ - begin_));
+    pieceBytes_ = 0;
     begin_ = end_ = 0;
     skipping_ = true;
     line.text = head_;
     line.overlong = true;
+    line.separated = false;
     line.number = ++number_;
     return true;
 }

@@ -15,12 +15,16 @@ public:
     // What an overlong line keeps: enough for 80 characters of UTF-8.
     static constexpr size_t overlongHeadBytes = 80 * 4;
 
-    // `separators`: the bytes that end a line ("\n", or "\r\n" for either).
-    LineReader(int fd, std::function<void()> beforeBlocking, std::string_view separators = "\n");
+    // `separators`: the bytes that end a line ("\n", or "\r\n" for either). With `pieces`, what
+    // has come of an unfinished line is handed out before a read that would block (a live
+    // stream whose reader cuts it by other marks than line ends).
+    LineReader(int fd, std::function<void()> beforeBlocking, std::string_view separators = "\n",
+               bool pieces = false);
 
     struct Line {
         std::string_view text;  // without its separator; valid until the next call
         bool overlong = false;  // longer than maxLineBytes; text holds its head
+        bool separated = false; // ended by a separator, not by the end of the input or a piece
         long long number = 0;   // from 1
     };
     // The next line; false at the end of the input or on a read error. After an overlong line
@@ -31,6 +35,7 @@ public:
 
 private:
     bool fill();  // reads one more block; false at the end or on an error
+    bool WouldBlock() const;
     bool isSeparator(char c) const { return separators_.find(c) != std::string_view::npos; }
     void compact();
     size_t findSeparator(size_t from) const;
@@ -43,6 +48,8 @@ private:
     size_t end_ = 0;    // end of the bytes read
     std::string head_;  // an overlong line's head
     long long number_ = 0;
+    bool pieces_ = false;
+    size_t pieceBytes_ = 0;  // of the current line, handed out as pieces
     bool skipping_ = false;  // inside an overlong line
     bool eof_ = false;
     int error_ = 0;

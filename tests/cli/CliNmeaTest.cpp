@@ -70,7 +70,8 @@ TEST(CliNmea, FirstFixOfCaptures)
     }
 }
 
-// A receiver's sentence is answered when its line is complete, not at the end of the stream.
+// A receiver's sentence is answered once the next one begins (where the capture ends it), not
+// at the end of the stream.
 TEST(CliNmea, LiveStreamIsAnsweredSentenceBySentence)
 {
     QProcess p;
@@ -82,6 +83,7 @@ TEST(CliNmea, LiveStreamIsAnsweredSentenceBySentence)
         got += p.readAllStandardOutput();
     EXPECT_EQ(got, "$GPGLL\tFix\t11.5166667\t48.1173000\t-\t-\t-\t-\tJN58SC\n");
     p.write("20,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+    p.write("$GPGSV,3,1,12,");
     got.clear();
     while (!got.endsWith('\n') && p.waitForReadyRead(10000))
         got += p.readAllStandardOutput();
