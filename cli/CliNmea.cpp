@@ -154,7 +154,7 @@ const CliCommand NmeaCommand = {
     "      getrennt: Satz, \"Fix\" oder \"kein Fix\", LÄNGE BREITE (Dezimalgrad, 7\n"
     "      Nachkommastellen), Höhe mit Einheit, Satelliten, Geschwindigkeit (kn),\n"
     "      Kurs (Grad), Locator; \"-\" wo der Satz den Wert nicht hat. Jede Zeile\n"
-    "      erscheint, sobald ihr Satz vollständig ist (auch von einem Empfänger wie\n"
+    "      erscheint, sobald der nächste Satz beginnt (auch von einem Empfänger wie\n"
     "      /dev/ttyACM0); eine Zeile über 1 MiB beendet das Lesen mit einer Meldung.\n"
     "      --long: Locator mit 10 Stellen. --alle-systeme: GGA, RMC und GLL jedes\n"
     "      Satellitensystems ($GN, $GL, $GA, $GB, $BD, $GQ ...), nicht nur \"$GP\".\n",
