@@ -3,12 +3,14 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 
 namespace pw::cli {
 
 enum ExitCode : int {
     ExitOk = 0,
-    ExitRejected = 1,  // the program's own verdict on an input, printed on stderr
+    ExitRejected = 1,  // the program's own verdict on an input, or a read or write error,
+                       // printed on stderr
     ExitUsage = 2,     // a malformed command line, answered with the usage text
 };
 
@@ -22,16 +24,36 @@ extern const CliCommand LocatorCommand;  // CliLocator.cpp
 extern const CliCommand DecodeCommand;   // CliLocator.cpp
 extern const CliCommand QrbCommand;      // CliQrb.cpp
 extern const CliCommand NmeaCommand;     // CliNmea.cpp
+extern const CliCommand AdifCommand;     // CliAdif.cpp
 extern const CliCommand MapCommand;      // CliMap.cpp
 
-// Standard output and standard error in the locale's encoding; each call writes one line.
+// Standard output (block-buffered, see StandardOutput) and standard error in the locale's
+// encoding; each call writes one line. An error line first writes out the buffered results, so
+// that both streams on one terminal or file keep their order.
 void PrintLine(const QString& line);
 void PrintError(const QString& line);
+
+// The buffered output written out; a failed write gives a message naming its cause and
+// ExitRejected, otherwise `exitCode` is returned. A closed pipe ends quietly, as with SIGPIPE.
+int FinishOutput(int exitCode);
+
+// The input named on the command line: a file or device, or standard input for "" and "-".
+// Returns the descriptor and sets `source` to the name for read errors; -1 after the message
+// on a file that cannot be opened.
+int OpenInput(const QString& path, QString& source);
+
+// A read error on `what` ("der Standardeingabe", a file name): the message; returns ExitRejected.
+int ReadError(const QString& what, int error);
 
 // Takes "--long" out of the arguments (setting tenCharacters) and keeps the rest in positional.
 // An unknown option ("--" and more) is returned for the usage error.
 std::optional<QString> SplitLongOption(const QStringList& args, bool& tenCharacters,
                                        QStringList& positional);
+
+// The value of an option given as "--name VALUE" or "--name=VALUE" at args[i] (i advances past
+// a separate value); nullopt when args[i] is not this option. An option without its value
+// gives an empty text.
+std::optional<QString> OptionValue(const QStringList& args, qsizetype& i, QLatin1StringView name);
 
 // A usage error: the message and a hint to --help on stderr; returns ExitUsage.
 int UsageError(const QString& message);
@@ -39,6 +61,13 @@ int UsageError(const QString& message);
 // A number as scripts write it: optional sign, digits with an optional decimal point, optional
 // exponent; nothing else. Read with the program's leading-number rule, so the value is the one
 // the window would read from the same text.
-bool IsPlainNumber(const QString& text);
+bool IsPlainNumber(QStringView text);
+bool IsPlainNumber(std::string_view text);
+
+// A text from the input for a message: control characters but the tab (which could steer a
+// terminal) shown as U+FFFD.
+QString Printable(QString text);
+// Printable, and at most `maxChars` characters, "…" where it was cut.
+QString Quoted(const QString& text, qsizetype maxChars = 80);
 
 } // namespace pw::cli

@@ -2,7 +2,7 @@
 #include "CliCommand.h"
 #include "CliStation.h"
 #include "StderrMessageService.h"
-#include "geodesy/LocatorCodec.h"
+#include "geodesy/LocatorLengths.h"
 
 namespace pw::cli {
 
@@ -15,16 +15,30 @@ QString Fixed(double v, int decimals)
 
 int RunLocator(const QStringList& args)
 {
-    bool tenCharacters = false;
+    int chars = 6;
     QStringList positional;
-    if (const auto unknown = SplitLongOption(args, tenCharacters, positional))
-        return UsageError(QStringLiteral("unbekannte Option: ") + *unknown);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--long")) {
+            chars = 10;
+        } else if (const auto value = OptionValue(args, i, QLatin1StringView("--chars"))) {
+            const QString v = *value;
+            if (v != QLatin1String("4") && v != QLatin1String("6") && v != QLatin1String("8")
+                && v != QLatin1String("10"))
+                return UsageError(QStringLiteral("--chars erwartet 4, 6, 8 oder 10: ") + v);
+            chars = v.toInt();
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return UsageError(QStringLiteral("unbekannte Option: ") + a);
+        } else {
+            positional << a;
+        }
+    }
     if (positional.size() != 2)
-        return UsageError(QStringLiteral("locator erwartet LÄNGE BREITE"));
+        return UsageError(QStringLiteral("locator erwartet BREITE LÄNGE"));
 
     StderrMessageService messages;
     LonLat p;
-    switch (ReadLonLat(positional[0], positional[1], messages, p)) {
+    switch (ReadLonLat(positional[1], positional[0], messages, p)) {
     case StationRead::Ok:
         break;
     case StationRead::Rejected:
@@ -32,7 +46,7 @@ int RunLocator(const QStringList& args)
     case StationRead::Malformed:
         return UsageError(QStringLiteral("keine Zahl: ") + positional.join(QLatin1Char(' ')));
     }
-    PrintLine(CoordToLocator(p.lon, p.lat, tenCharacters));
+    PrintLine(LocatorOfLength(p.lon, p.lat, chars));
     return ExitOk;
 }
 
@@ -44,7 +58,7 @@ int RunDecode(const QStringList& args)
     LonLat p;
     if (ReadLocator(args[0], messages, p) != StationRead::Ok)
         return ExitRejected;
-    PrintLine(Fixed(p.lon, 10) + QLatin1Char(' ') + Fixed(p.lat, 10));
+    PrintLine(Fixed(p.lat, 10) + QLatin1Char(' ') + Fixed(p.lon, 10));
     return ExitOk;
 }
 
@@ -52,17 +66,20 @@ int RunDecode(const QStringList& args)
 
 const CliCommand LocatorCommand = {
     "locator",
-    "  peilwerk-cli locator [--long] LÄNGE BREITE\n"
-    "      Der Locator des Punktes: 6 Zeichen, mit --long 10 Zeichen.\n",
+    "  peilwerk-cli locator [--chars 4|6|8|10] [--long] BREITE LÄNGE\n"
+    "      Der Locator des Punktes, Breite zuerst: 6 Zeichen, mit --chars 4, 6, 8\n"
+    "      oder 10 Zeichen; --long ist --chars 10.\n",
     RunLocator,
 };
 
 const CliCommand DecodeCommand = {
     "decode",
     "  peilwerk-cli decode LOCATOR\n"
-    "      LÄNGE BREITE des Locators, wie die Berechnung ihn liest (zuerst in Großbuchstaben):\n"
-    "      5 Zeichen als QRA-Locator (Mitte des Kleinfelds), 6 Zeichen die Mitte des Feldes,\n"
-    "      7 bis 10 Zeichen seine Südwestecke; je 10 Nachkommastellen.\n",
+    "      BREITE LÄNGE des Locators, Breite zuerst, wie die Berechnung ihn liest\n"
+    "      (zuerst in Großbuchstaben): 4 Zeichen die Mitte des Quadrats, 5 Zeichen\n"
+    "      als QRA-Locator (Mitte des QRA-Kleinfelds), 6 Zeichen die Mitte des\n"
+    "      Kleinfelds, 7 bis 10 Zeichen die Südwestecke des letzten Feldes; je 10\n"
+    "      Nachkommastellen.\n",
     RunDecode,
 };
 

@@ -1,5 +1,6 @@
 // peilwerk-cli map: the azimuthal map of the desktop program as a PNG, SVG or PDF file.
 #include "CliCommand.h"
+#include "CliMapHelp.h"
 #include "CliStation.h"
 #include "StderrMessageService.h"
 #include "geodesy/GreatCircle.h"
@@ -77,7 +78,9 @@ std::unique_ptr<QGuiApplication> OffscreenApplication()
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int RunMap(const QStringList& args)
+} // namespace
+
+int RunMapDrawing(const QStringList& args)
 {
     MapOptions o;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -147,17 +150,5 @@ int RunMap(const QStringList& args)
     return ExitOk;
 }
 
-} // namespace
-
-const CliCommand MapCommand = {
-    "map",
-    "  peilwerk-cli map [--size PX] [--radius KM] [--long-path] --out DATEI VON [NACH]\n"
-    "      Zeichnet die Karte des Programmfensters in DATEI (PNG, SVG oder PDF nach der\n"
-    "      Endung): mittabstandstreue Azimutalprojektion um VON, Norden oben, die ganze Erde\n"
-    "      als Scheibe; mit NACH der kurze Weg dorthin, mit --long-path auch der lange\n"
-    "      (gestrichelt). --size PX: Kantenlänge in Pixeln (voreingestellt 1024);\n"
-    "      --radius KM: Erdradius für Entfernungen und Ringe (voreingestellt 6367.6539915).\n",
-    RunMap,
-};
 
 } // namespace pw::cli

@@ -1,5 +1,7 @@
 // peilwerk-cli nmea: the window's own field picking over a receiver's capture.
 #include "CliCommand.h"
+#include "LineReader.h"
+#include "StandardOutput.h"
 
 #include "geodesy/LocatorCodec.h"
 #include "geodesy/NumberRules.h"
@@ -7,7 +9,6 @@
 #include "gps/NmeaFields.h"
 #include "gps/NmeaValues.h"
 
-#include <QFile>
 
 #include <optional>
 
@@ -79,25 +80,66 @@ int RunNmea(const QStringList& args)
     if (positional.size() > 1)
         return UsageError(QStringLiteral("nmea erwartet höchstens eine DATEI"));
 
-    QFile file;
-    bool opened = false;
-    if (positional.isEmpty() || positional[0] == QLatin1String("-")) {
-        opened = file.open(stdin, QIODevice::ReadOnly);
-    } else {
-        file.setFileName(positional[0]);
-        opened = file.open(QIODevice::ReadOnly);
-    }
-    if (!opened) {
-        PrintError(QStringLiteral("peilwerk-cli: Datei nicht lesbar: ") + positional.value(0));
+    QString source;
+    const int fd = OpenInput(positional.value(0), source);
+    if (fd < 0)
         return ExitRejected;
-    }
-    // Bytes as characters, NUL and 8-bit garbage included, as the serial capture takes them.
-    const QString text = QString::fromLatin1(file.readAll());
 
-    // Each wanted sentence runs to its end as the capture cuts it; the last one of the text up
-    // to the end of the text.
-    for (const QString& sentence : WantedSentences(text, talkers))
-        PrintLine(Line(sentence, tenCharacters, talkers));
+    // Each wanted sentence runs to its end as the capture cuts it (the next sentence's start),
+    // the last one of the input to its end. The input is taken as it comes, so that a
+    // receiver's sentences are answered as they arrive: a sentence is written once the next one
+    // has begun. Only the text from the last unfinished sentence on is kept.
+    StandardOutput& out = StandardOutput::instance();
+    LineReader reader(fd, [&out] { out.flush(); }, "\n", true);
+    LineReader::Line line;
+    bool anySentence = false;
+    QString pending;
+    const auto write = [&](const QString& sentence) {
+        PrintLine(Line(sentence.trimmed(), tenCharacters, talkers));
+        anySentence = true;
+    };
+    // The longest sentence name less one: what can begin at the end of the text kept.
+    constexpr qsizetype nameTail = 5;
+    while (reader.next(line) && !out.failed()) {
+        // Bytes as characters, NUL and 8-bit garbage included, as the serial capture takes them.
+        const QString text = QString::fromLatin1(line.text);
+        if (line.overlong) {
+            PrintError(QStringLiteral("peilwerk-cli: keine NMEA-Daten, Zeile ")
+                       + QString::number(line.number) + QStringLiteral(" länger als 1 MiB: ")
+                       + Quoted(text));
+            return ExitRejected;
+        }
+        pending += text;
+        if (line.separated)
+            pending += QLatin1Char('\n');
+        for (;;) {
+            const qsizetype start = FirstWantedSentence(pending, talkers);
+            if (start < 0) {
+                pending = pending.right(nameTail);
+                break;
+            }
+            const qsizetype end = SentenceEnd(pending, start, talkers);
+            if (end < 0) {
+                pending.remove(0, start);
+                break;
+            }
+            write(pending.mid(start, end - start));
+            pending.remove(0, end);
+        }
+        if (pending.size() > qsizetype(LineReader::maxLineBytes)) {
+            PrintError(QStringLiteral("peilwerk-cli: keine NMEA-Daten, Satz länger als 1 MiB: ")
+                       + Quoted(pending));
+            return ExitRejected;
+        }
+    }
+    if (const qsizetype start = FirstWantedSentence(pending, talkers); start >= 0)
+        write(pending.mid(start));
+    if (reader.error() != 0)
+        return ReadError(source, reader.error());
+    if (!anySentence)
+        PrintError(talkers == Talkers::All
+                       ? QStringLiteral("peilwerk-cli: kein Satz GGA, RMC oder GLL gefunden")
+                       : QStringLiteral("peilwerk-cli: kein Satz \"$GPGGA\", \"$GPRMC\" oder \"$GPGLL\" gefunden"));
     return ExitOk;
 }
 
@@ -106,12 +148,15 @@ int RunNmea(const QStringList& args)
 const CliCommand NmeaCommand = {
     "nmea",
     "  peilwerk-cli nmea [--long] [--alle-systeme] [DATEI]\n"
-    "      Liest NMEA-0183-Text aus DATEI (ohne DATEI oder mit \"-\" von der Standardeingabe)\n"
-    "      und schreibt je \"$GPGGA\", \"$GPRMC\" und \"$GPGLL\" eine Zeile mit dem, was das\n"
-    "      Programmfenster davon übernimmt, durch Tabulatoren getrennt: Satz, \"Fix\" oder\n"
-    "      \"kein Fix\", LÄNGE BREITE (Dezimalgrad, 7 Nachkommastellen), Höhe mit Einheit,\n"
-    "      Satelliten, Geschwindigkeit (kn), Kurs (Grad), Locator; \"-\" wo der Satz den Wert\n"
-    "      nicht hat. --long: Locator mit 10 Stellen. --alle-systeme: GGA, RMC und GLL jedes\n"
+    "      Liest NMEA-0183-Text aus DATEI (ohne DATEI oder mit \"-\" von der\n"
+    "      Standardeingabe) und schreibt je \"$GPGGA\", \"$GPRMC\" und \"$GPGLL\" eine\n"
+    "      Zeile mit dem, was das Programmfenster davon übernimmt, durch Tabulatoren\n"
+    "      getrennt: Satz, \"Fix\" oder \"kein Fix\", LÄNGE BREITE (Dezimalgrad, 7\n"
+    "      Nachkommastellen), Höhe mit Einheit, Satelliten, Geschwindigkeit (kn),\n"
+    "      Kurs (Grad), Locator; \"-\" wo der Satz den Wert nicht hat. Jede Zeile\n"
+    "      erscheint, sobald der nächste Satz beginnt (auch von einem Empfänger wie\n"
+    "      /dev/ttyACM0); eine Zeile über 1 MiB beendet das Lesen mit einer Meldung.\n"
+    "      --long: Locator mit 10 Stellen. --alle-systeme: GGA, RMC und GLL jedes\n"
     "      Satellitensystems ($GN, $GL, $GA, $GB, $BD, $GQ ...), nicht nur \"$GP\".\n",
     RunNmea,
 };

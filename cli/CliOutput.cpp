@@ -1,25 +1,96 @@
 #include "CliCommand.h"
+#include "StandardOutput.h"
 
-#include <QRegularExpression>
+#include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pw::cli {
 
 namespace {
 
-void Write(std::FILE* stream, const QString& line)
+// The grammar of IsPlainNumber over any character type.
+template <typename Char>
+bool PlainNumber(const Char* p, const Char* end)
 {
-    const QByteArray bytes = line.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fputc('\n', stream);
+    const auto digits = [&] {
+        const Char* start = p;
+        while (p != end && *p >= '0' && *p <= '9')
+            ++p;
+        return p != start;
+    };
+    if (p != end && (*p == '+' || *p == '-'))
+        ++p;
+    const bool whole = digits();
+    bool fraction = false;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = digits();
+    }
+    if (!whole && !fraction)
+        return false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        if (!digits())
+            return false;
+    }
+    return p == end;
 }
 
 } // namespace
 
-void PrintLine(const QString& line) { Write(stdout, line); }
+void PrintLine(const QString& line)
+{
+    StandardOutput& out = StandardOutput::instance();
+    const QByteArray bytes = line.toLocal8Bit();
+    out.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    out.put('\n');
+}
 
-void PrintError(const QString& line) { Write(stderr, line); }
+void PrintError(const QString& line)
+{
+    StandardOutput::instance().flush();
+    const QByteArray bytes = line.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    std::fputc('\n', stderr);
+}
+
+int FinishOutput(int exitCode)
+{
+    StandardOutput& out = StandardOutput::instance();
+    if (out.flush())
+        return exitCode;
+    if (out.error() != EPIPE)
+        PrintError(QStringLiteral("peilwerk-cli: Schreibfehler auf der Standardausgabe: ")
+                   + QString::fromStdString(SystemErrorText(out.error())));
+    return ExitRejected;
+}
+
+int OpenInput(const QString& path, QString& source)
+{
+    if (path.isEmpty() || path == QLatin1String("-")) {
+        source = QStringLiteral("auf der Standardeingabe");
+        return STDIN_FILENO;
+    }
+    source = QStringLiteral("in ") + path;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        PrintError(QStringLiteral("peilwerk-cli: Datei nicht lesbar: ") + path + QStringLiteral(": ")
+                   + QString::fromStdString(SystemErrorText(errno)));
+    return fd;
+}
+
+int ReadError(const QString& what, int error)
+{
+    PrintError(QStringLiteral("peilwerk-cli: Lesefehler ") + what + QStringLiteral(": ")
+               + QString::fromStdString(SystemErrorText(error)));
+    return ExitRejected;
+}
 
 std::optional<QString> SplitLongOption(const QStringList& args, bool& tenCharacters,
                                        QStringList& positional)
@@ -35,6 +106,16 @@ std::optional<QString> SplitLongOption(const QStringList& args, bool& tenCharact
     return std::nullopt;
 }
 
+std::optional<QString> OptionValue(const QStringList& args, qsizetype& i, QLatin1StringView name)
+{
+    const QString& a = args[i];
+    if (a == name)
+        return i + 1 < args.size() ? args[++i] : QString();
+    if (a.size() > name.size() && a.startsWith(name) && a[name.size()] == QLatin1Char('='))
+        return a.mid(name.size() + 1);
+    return std::nullopt;
+}
+
 int UsageError(const QString& message)
 {
     PrintError(QStringLiteral("peilwerk-cli: ") + message);
@@ -42,11 +123,26 @@ int UsageError(const QString& message)
     return ExitUsage;
 }
 
-bool IsPlainNumber(const QString& text)
+bool IsPlainNumber(QStringView text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(\A[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\z)"));
-    return number.match(text).hasMatch();
+    return PlainNumber(text.utf16(), text.utf16() + text.size());
+}
+
+bool IsPlainNumber(std::string_view text) { return PlainNumber(text.data(), text.data() + text.size()); }
+
+QString Printable(QString text)
+{
+    for (QChar& c : text)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f)
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
+QString Quoted(const QString& text, qsizetype maxChars)
+{
+    if (text.size() <= maxChars)
+        return Printable(text);
+    return Printable(text.left(maxChars)) + QChar(0x2026);
 }
 
 } // namespace pw::cli

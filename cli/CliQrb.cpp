@@ -1,33 +1,88 @@
 // peilwerk-cli qrb: distance and bearing between two stations, one pair or a batch from stdin.
 #include "CliCommand.h"
 #include "CliStation.h"
+#include "LineReader.h"
+#include "SixDecimals.h"
+#include "StandardOutput.h"
 #include "StderrMessageService.h"
 #include "calculation/Calculator.h"
 #include "geodesy/GreatCircle.h"
+#include "geodesy/LocatorLengths.h"
+#include "geodesy/LongPath.h"
+#include "geodesy/NumberRules.h"
 
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
-#include <iostream>
 #include <string>
+#include <unistd.h>
 
 namespace pw::cli {
 
 namespace {
 
-QString Fixed(double v) { return QString::number(v + 0.0, 'f', 6); }
-
 struct Options {
     bool batch = false;
+    bool longPath = false;
     double radiusKm = DefaultEarthRadiusKm;
     QStringList positional;
 };
 
+void AppendResult(std::string& out, double distanceKm, std::optional<double> bearingDeg)
+{
+    AppendSixDecimals(out, distanceKm);
+    out += ' ';
+    if (bearingDeg)
+        AppendSixDecimals(out, *bearingDeg);
+    else
+        out += '-';
+}
+
+enum class PairVerdict { Ok, Coincident, OutOfRange, Overflow };
+
+struct PairResult {
+    PairVerdict verdict = PairVerdict::Ok;
+    double distanceKm = 0;
+    std::optional<double> bearingDeg;
+};
+
+// Two known positions scored as the calculation scores them, the long way round on request.
+PairResult ScorePair(const LonLat& from, const LonLat& to, const Options& o)
+{
+    PairResult r;
+    switch (CheckStationPair(from.lon - to.lon, from.lat - to.lat)) {
+    case PairCheck::CoincidentPoints:
+        r.verdict = PairVerdict::Coincident;
+        return r;
+    case PairCheck::OutOfRange:
+        r.verdict = PairVerdict::OutOfRange;
+        return r;
+    case PairCheck::Ok:
+        break;
+    }
+    const auto qrb = GreatCircleQrb(from.lat, to.lat, from.lon, to.lon, o.radiusKm);
+    if (!qrb) {
+        r.verdict = PairVerdict::Overflow;
+        return r;
+    }
+    if (o.longPath) {
+        const PathLeg leg = LongPathOf(*qrb, o.radiusKm);
+        r.distanceKm = leg.distanceKm;
+        r.bearingDeg = leg.bearingDeg;
+    } else {
+        r.distanceKm = qrb->distanceKm;
+        r.bearingDeg = qrb->bearingDeg;
+    }
+    return r;
+}
+
 enum class Scored { Ok, Rejected, Malformed };
 
-// One pair: the result line, or the verdict through `messages` as the calculation gives it.
-Scored Score(const QString& fromText, const QString& toText, double radiusKm,
-             MessageService& messages, QString& line)
+// One pair from its texts: the result line, or the verdict through `messages` as the
+// calculation gives it.
+Scored Score(const QString& fromText, const QString& toText, const Options& o,
+             MessageService& messages, std::string& line)
 {
     LonLat from, to;
     for (auto [text, out] : {std::pair{&fromText, &from}, std::pair{&toText, &to}}) {
@@ -41,60 +96,163 @@ Scored Score(const QString& fromText, const QString& toText, double radiusKm,
         }
     }
 
-    const PairCheck pair = CheckStationPair(from.lon - to.lon, from.lat - to.lat);
-    if (pair == PairCheck::CoincidentPoints) {
+    const PairResult r = ScorePair(from, to, o);
+    switch (r.verdict) {
+    case PairVerdict::Ok:
+        AppendResult(line, r.distanceKm, r.bearingDeg);
+        return Scored::Ok;
+    case PairVerdict::Coincident:
         messages.beep();
         messages.show(QStringLiteral("Entfernung: < 1 m"),
                       QStringLiteral(" Bitte Bandmaß benutzen ! "), MsgButtons::Ok,
                       MsgIcon::Information);
-        return Scored::Rejected;
-    }
-    if (pair == PairCheck::OutOfRange) {
+        break;
+    case PairVerdict::OutOfRange:
         messages.beep();
         messages.show(QStringLiteral("Entfernung: > 20000 km"),
                       QStringLiteral(" Bitte auf astronomische Navigation übergehen ! "),
                       MsgButtons::Ok, MsgIcon::Information);
-        return Scored::Rejected;
-    }
-
-    const auto qrb = GreatCircleQrb(from.lat, to.lat, from.lon, to.lon, radiusKm);
-    if (!qrb) {
+        break;
+    case PairVerdict::Overflow:
         messages.show(QStringLiteral("Erdradius zu groß"), QStringLiteral(" Rechenüberlauf !"),
                       MsgButtons::Ok, MsgIcon::Exclamation);
-        return Scored::Rejected;
+        break;
     }
-    line = Fixed(qrb->distanceKm) + QLatin1Char(' ')
-           + (qrb->bearingDeg ? Fixed(*qrb->bearingDeg) : QStringLiteral("-"));
-    return Scored::Ok;
+    return Scored::Rejected;
+}
+
+// ---- The batch's quick path -------------------------------------------------------------
+// Most lines of a batch are two plain stations in ASCII. They are read straight from the
+// line's bytes by the same core routines, without building texts; anything else, and every
+// line that ends in a verdict, goes through Score, which gives the messages.
+
+constexpr bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsAscii(std::string_view s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// A station in one of its plain forms; nullopt where Score has to decide.
+std::optional<LonLat> QuickStation(std::string_view field)
+{
+    constexpr size_t maxField = 64;
+    if (field.size() > maxField)
+        return std::nullopt;
+    // One pass: upper case into the codec's characters, and whether it can be a locator at all
+    // (letters and digits) or a number pair (no control characters).
+    char16_t wide[maxField];
+    bool alphanumeric = true;
+    size_t comma = std::string_view::npos;
+    for (size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return std::nullopt;
+        else if (c == ',' && comma == std::string_view::npos)
+            comma = i;
+        alphanumeric = alphanumeric && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'));
+        wide[i] = static_cast<char16_t>(c);
+    }
+    if (comma == std::string_view::npos) {
+        if (!alphanumeric)
+            return std::nullopt;
+        const LocatorPoint p =
+            ReadLocatorOfAnyLength(QStringView(wide, static_cast<qsizetype>(field.size())));
+        if (p.verdict != LocatorVerdict::Accepted)
+            return std::nullopt;
+        return LonLat{p.lon, p.lat};
+    }
+    // "LAT,LON" with plain numbers (no comma of their own: CommaToPoint leaves them as they are).
+    const std::string_view latText = field.substr(0, comma), lonText = field.substr(comma + 1);
+    if (!IsPlainNumber(latText) || !IsPlainNumber(lonText))
+        return std::nullopt;
+    const double lat = LeadingNumber(QStringView(wide, static_cast<qsizetype>(comma)));
+    const double lon = LeadingNumber(
+        QStringView(wide + comma + 1, static_cast<qsizetype>(field.size() - comma - 1)));
+    if (!(std::fabs(lon) < 180) || !(std::fabs(lat) < 90))
+        return std::nullopt;
+    return LonLat{lon, lat};
+}
+
+// The result of a plain line; false where Score has to answer it.
+bool QuickScore(std::string_view line, const Options& o, std::string& out)
+{
+    if (!IsAscii(line))
+        return false;
+    std::string_view fields[2];
+    size_t count = 0;
+    for (size_t i = 0; i < line.size();) {
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        if (i == line.size())
+            break;
+        const size_t start = i;
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        if (count == 2)
+            return false;
+        fields[count++] = line.substr(start, i - start);
+    }
+    if (count != 2)
+        return false;
+    const auto from = QuickStation(fields[0]);
+    if (!from)
+        return false;
+    const auto to = QuickStation(fields[1]);
+    if (!to)
+        return false;
+    const PairResult r = ScorePair(*from, *to, o);
+    if (r.verdict != PairVerdict::Ok)
+        return false;
+    AppendResult(out, r.distanceKm, r.bearingDeg);
+    return true;
 }
 
 // Lines "FROM TO"; one result line each, an empty line for a rejected one. Blank lines are
 // echoed as blank lines so that results stay aligned with the input.
-int RunBatch(double radiusKm)
+int RunBatch(const Options& o)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    StandardOutput& out = StandardOutput::instance();
+    LineReader reader(STDIN_FILENO, [&out] { out.flush(); });
     StderrMessageService messages;
     bool anyRejected = false;
-    std::string raw;
-    for (long long lineNo = 1; std::getline(std::cin, raw); ++lineNo) {
-        const QString text = QString::fromLocal8Bit(raw).trimmed();
-        if (text.isEmpty()) {
-            PrintLine(QString());
-            continue;
-        }
-        messages.setContext(QStringLiteral("Zeile ") + QString::number(lineNo));
-        const QStringList fields = text.split(blanks);
-        QString result;
-        Scored s = Scored::Malformed;
-        if (fields.size() == 2)
-            s = Score(fields[0], fields[1], radiusKm, messages, result);
-        if (s == Scored::Malformed)
-            messages.show(text, QStringLiteral(" Falsche Eingabe !"), MsgButtons::Ok,
-                          MsgIcon::Exclamation);
-        if (s != Scored::Ok)
+    std::string result;
+    LineReader::Line line;
+    while (reader.next(line)) {
+        if (out.failed())
+            break;
+        result.clear();
+        if (line.overlong) {
+            messages.setContext(QStringLiteral("Zeile ") + QString::number(line.number));
+            messages.show(Quoted(QString::fromLocal8Bit(line.text)) + QStringLiteral(" (länger als 1 MiB)"),
+                          QStringLiteral(" Falsche Eingabe !"), MsgButtons::Ok, MsgIcon::Exclamation);
             anyRejected = true;
-        PrintLine(result);
+        } else if (!QuickScore(line.text, o, result)) {
+            const QString text = QString::fromLocal8Bit(line.text).trimmed();
+            if (!text.isEmpty()) {
+                messages.setContext(QStringLiteral("Zeile ") + QString::number(line.number));
+                static const QRegularExpression blanks(QStringLiteral("\\s+"));
+                const QStringList fields = text.split(blanks);
+                Scored s = Scored::Malformed;
+                if (fields.size() == 2)
+                    s = Score(fields[0], fields[1], o, messages, result);
+                if (s == Scored::Malformed)
+                    messages.show(text, QStringLiteral(" Falsche Eingabe !"), MsgButtons::Ok,
+                                  MsgIcon::Exclamation);
+                if (s != Scored::Ok)
+                    anyRejected = true;
+            }
+        }
+        result += '\n';
+        out.write(result);
     }
+    if (reader.error() != 0)
+        return ReadError(QStringLiteral("auf der Standardeingabe"), reader.error());
     return anyRejected ? ExitRejected : ExitOk;
 }
 
@@ -105,17 +263,14 @@ int RunQrb(const QStringList& args)
         const QString& a = args[i];
         if (a == QLatin1String("--batch")) {
             o.batch = true;
-        } else if (a == QLatin1String("--radius") || a.startsWith(QLatin1String("--radius="))) {
-            QString value;
-            if (a.contains(QLatin1Char('=')))
-                value = a.mid(a.indexOf(QLatin1Char('=')) + 1);
-            else if (i + 1 < args.size())
-                value = args[++i];
-            else
+        } else if (a == QLatin1String("--long-path")) {
+            o.longPath = true;
+        } else if (const auto value = OptionValue(args, i, QLatin1StringView("--radius"))) {
+            if (value->isEmpty() && !a.contains(QLatin1Char('=')))
                 return UsageError(QStringLiteral("--radius erwartet KM"));
-            const double r = IsPlainNumber(value) ? RadiusFromText(value) : 0;
+            const double r = IsPlainNumber(*value) ? RadiusFromText(*value) : 0;
             if (!(r > 0) || !std::isfinite(r))
-                return UsageError(QStringLiteral("kein Erdradius in km: ") + value);
+                return UsageError(QStringLiteral("kein Erdradius in km: ") + *value);
             o.radiusKm = r;
         } else if (a.startsWith(QLatin1String("--"))) {
             return UsageError(QStringLiteral("unbekannte Option: ") + a);
@@ -127,15 +282,15 @@ int RunQrb(const QStringList& args)
     if (o.batch) {
         if (!o.positional.isEmpty())
             return UsageError(QStringLiteral("qrb --batch liest VON NACH von der Standardeingabe"));
-        return RunBatch(o.radiusKm);
+        return RunBatch(o);
     }
     if (o.positional.size() != 2)
         return UsageError(QStringLiteral("qrb erwartet VON NACH"));
     StderrMessageService messages;
-    QString line;
-    switch (Score(o.positional[0], o.positional[1], o.radiusKm, messages, line)) {
+    std::string line;
+    switch (Score(o.positional[0], o.positional[1], o, messages, line)) {
     case Scored::Ok:
-        PrintLine(line);
+        PrintLine(QString::fromStdString(line));
         return ExitOk;
     case Scored::Rejected:
         return ExitRejected;
@@ -150,15 +305,21 @@ int RunQrb(const QStringList& args)
 
 const CliCommand QrbCommand = {
     "qrb",
-    "  peilwerk-cli qrb [--radius KM] VON NACH\n"
-    "      ENTFERNUNG_KM RICHTUNG_GRAD von VON nach NACH, je mit 6 Nachkommastellen; die\n"
-    "      Richtung ist \"-\", wo das Programmfenster \"-\" zeigt (0 km oder fast gegenüber).\n"
-    "      VON und NACH: ein Locator oder BREITE,LÄNGE in Dezimalgrad (52.5,13.4 oder -33.9,18.4).\n"
-    "  peilwerk-cli qrb --batch [--radius KM]\n"
-    "      Liest Zeilen \"VON NACH\" von der Standardeingabe und schreibt je Zeile eine\n"
-    "      Ergebniszeile; eine abgelehnte Zeile ergibt eine leere Zeile, die Meldung steht\n"
-    "      mit \"Zeile N\" davor auf der Standardfehlerausgabe.\n"
-    "      --radius KM: Erdradius in km (voreingestellt 6367.6539915, wie im Programmfenster).\n",
+    "  peilwerk-cli qrb [--radius KM] [--long-path] VON NACH\n"
+    "      ENTFERNUNG_KM RICHTUNG_GRAD von VON nach NACH, je mit 6 Nachkommastellen;\n"
+    "      die Richtung ist \"-\", wo das Programmfenster \"-\" zeigt (0 km oder fast\n"
+    "      gegenüber). VON und NACH: ein Locator (4, 5 als QRA-Locator, 6 bis 10\n"
+    "      Zeichen) oder BREITE,LÄNGE in Dezimalgrad (52.5,13.4 oder -33.9,18.4).\n"
+    "      --long-path: der lange Weg um die Erde (Umfang minus Entfernung, Richtung\n"
+    "      plus 180 Grad). Die Gegenrichtung, in die die Gegenstation dreht, gibt\n"
+    "      \"qrb NACH VON\".\n"
+    "  peilwerk-cli qrb --batch [--radius KM] [--long-path]\n"
+    "      Liest Zeilen \"VON NACH\" von der Standardeingabe und schreibt je Zeile\n"
+    "      eine Ergebniszeile; eine abgelehnte Zeile ergibt eine leere Zeile, die\n"
+    "      Meldung steht mit \"Zeile N\" davor auf der Standardfehlerausgabe. Zeilen\n"
+    "      über 1 MiB werden abgelehnt.\n"
+    "      --radius KM: Erdradius in km (voreingestellt 6367.6539915, wie im\n"
+    "      Programmfenster).\n",
     RunQrb,
 };
 

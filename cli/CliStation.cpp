@@ -1,58 +1,39 @@
 #include "CliStation.h"
 
 #include "CliCommand.h"
-#include "StderrMessageService.h"
-#include "geodesy/LocatorCodec.h"
+#include "geodesy/LocatorLengths.h"
 #include "platform/MessageService.h"
 
 namespace pw::cli {
 
 namespace {
 
-// Counts the boxes a core routine shows, so that a rejection it does not return is noticed.
-class CountingMessages final : public MessageService {
-public:
-    explicit CountingMessages(MessageService& inner) : inner_(inner) {}
-    MsgResult show(const QString& prompt, const QString& title, MsgButtons buttons,
-                   MsgIcon icon) override
-    {
-        ++shown;
-        return inner_.show(prompt, title, buttons, icon);
+bool IsAsciiAlphanumeric(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')))
+            return false;
     }
-    void beep() override { inner_.beep(); }
-    bool isShowing() const override { return inner_.isShowing(); }
-
-    int shown = 0;
-
-private:
-    MessageService& inner_;
-};
+    return true;
+}
 
 } // namespace
 
 StationRead ReadLocator(const QString& text, MessageService& messages, LonLat& out)
 {
     const QString locator = text.toUpper();
-    double lon = 0, lat = 0;
-    if (locator.size() == 5) {
-        const QString verdict = QraToCoord(locator, lon, lat);
-        if (!verdict.isEmpty()) {
-            messages.beep();
-            messages.show(locator, verdict, MsgButtons::Ok, MsgIcon::Exclamation);
-            return StationRead::Rejected;
-        }
-    } else if (locator.size() < 5 || locator.size() > 10) {
+    LocatorPoint p;
+    // Punctuation, a NUL or another control character cannot be part of a locator, whatever
+    // the codec would make of it in the positions it does not test.
+    if (IsAsciiAlphanumeric(locator))
+        p = ReadLocatorOfAnyLength(locator);
+    if (p.verdict != LocatorVerdict::Accepted) {
         messages.beep();
-        messages.show(locator, QStringLiteral(" Falsche Eingabe !"), MsgButtons::Ok,
-                      MsgIcon::Exclamation);
+        messages.show(locator, LocatorVerdictTitle(p.verdict), MsgButtons::Ok, MsgIcon::Exclamation);
         return StationRead::Rejected;
-    } else {
-        CountingMessages counting(messages);
-        LocatorToCoord(locator, lon, lat, counting);
-        if (counting.shown > 0)
-            return StationRead::Rejected;
     }
-    out = {lon, lat};
+    out = {p.lon, p.lat};
     return StationRead::Ok;
 }
 

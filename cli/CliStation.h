@@ -16,9 +16,9 @@ enum class StationRead {
     Malformed,  // not a locator and not "LAT,LON"; nothing shown
 };
 
-// A locator, upper-cased first: 5 characters as a QRA locator (small-field centre), 6 the
-// subsquare centre, 7 to 10 the south-west corner of the last cell; other lengths get
-// " Falsche Eingabe !".
+// A locator, upper-cased first: 4 characters the centre of the square, 5 as a QRA locator
+// (small-field centre), 6 the subsquare centre, 7 to 10 the south-west corner of the last cell;
+// other lengths, and characters other than letters and digits, get " Falsche Eingabe !".
 StationRead ReadLocator(const QString& text, MessageService& messages, LonLat& out);
 
 // A locator, or "LAT,LON" in decimal degrees with a point (latitude first, as people write

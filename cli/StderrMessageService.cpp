@@ -11,7 +11,7 @@ MsgResult StderrMessageService::show(const QString& prompt, const QString& title
     // The program's line break is LF then CR; on one line it becomes a blank.
     QString text = prompt;
     text.replace(QStringLiteral("\n\r"), QStringLiteral(" "));
-    QString line = title + QLatin1Char('\t') + text;
+    QString line = title + QLatin1Char('\t') + Printable(text);
     if (!context_.isEmpty())
         line.prepend(context_ + QLatin1Char('\t'));
     PrintError(line);

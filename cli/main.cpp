@@ -15,6 +15,7 @@ const CliCommand* const commands[] = {
     &pw::cli::DecodeCommand,
     &pw::cli::QrbCommand,
     &pw::cli::NmeaCommand,
+    &pw::cli::AdifCommand,
     &pw::cli::MapCommand,
 };
 
@@ -30,13 +31,17 @@ QString HelpText()
     text += QString::fromUtf8(
         "  peilwerk-cli --help\n"
         "      Diese Hilfe.\n"
+        "  peilwerk-cli --version\n"
+        "      Name und Version des Programms.\n"
         "\n"
-        "Zahlen mit Dezimalpunkt; Grad dezimal, Osten und Norden positiv; Länge größer als -180\n"
-        "und kleiner als 180, Breite größer als -90 und kleiner als 90.\n"
+        "Koordinaten: Breite zuerst, dann Länge (wie ISO 6709), mit Dezimalpunkt; Grad\n"
+        "dezimal, Osten und Norden positiv; Breite größer als -90 und kleiner als 90,\n"
+        "Länge größer als -180 und kleiner als 180.\n"
         "\n"
-        "Rückgabewerte: 0 Erfolg; 1 eine Eingabe wurde abgelehnt (die Meldung des Programms,\n"
-        "Titel und Text durch einen Tabulator getrennt, steht auf der Standardfehlerausgabe);\n"
-        "2 Aufruffehler.\n");
+        "Rückgabewerte: 0 Erfolg; 1 eine Eingabe wurde abgelehnt (die Meldung des\n"
+        "Programms, Titel und Text durch einen Tabulator getrennt, steht auf der\n"
+        "Standardfehlerausgabe) oder ein Lese- oder Schreibfehler (die Meldung nennt die\n"
+        "Ursache); 2 Aufruffehler.\n");
     return text;
 }
 
@@ -56,15 +61,20 @@ int main(int argc, char** argv)
     const QString name = args.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
         pw::cli::PrintLine(HelpText().chopped(1));
-        return pw::cli::ExitOk;
+        return pw::cli::FinishOutput(pw::cli::ExitOk);
+    }
+    if (name == QLatin1String("--version")) {
+        pw::cli::PrintLine(QStringLiteral("peilwerk-cli (Peilwerk) " PEILWERK_VERSION));
+        pw::cli::PrintLine(QStringLiteral(PEILWERK_LEGAL_COPYRIGHT));
+        return pw::cli::FinishOutput(pw::cli::ExitOk);
     }
     for (const CliCommand* c : commands) {
         if (name == QLatin1String(c->name)) {
             if (args.contains(QLatin1String("--help"))) {
                 pw::cli::PrintLine(QString::fromUtf8(c->help).chopped(1));
-                return pw::cli::ExitOk;
+                return pw::cli::FinishOutput(pw::cli::ExitOk);
             }
-            return c->run(args);
+            return pw::cli::FinishOutput(c->run(args));
         }
     }
     return pw::cli::UsageError(QStringLiteral("unbekannter Befehl: ") + name);

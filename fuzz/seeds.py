@@ -13,6 +13,7 @@ import shutil
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "fuzz" / "corpus"
 NMEA = ROOT / "tests" / "data" / "nmea"
+ADIF = ROOT / "tests" / "data" / "adif"
 
 
 class Seed:
@@ -183,6 +184,17 @@ def capture():
     return seeds
 
 
+def adif():
+    """The ADIF fixtures and small logs; the last byte holds the options (bit 0 --replace,
+    bit 1 an own grid, bit 2 the radius, bit 3 which own grid)."""
+    logs = [f.read_bytes() for f in sorted(ADIF.glob("*.adi"))]
+    logs += [b"<GRIDSQUARE:4>JN58<MY_GRIDSQUARE:6>JO62QM<EOR>",
+             b"<ANT_AZ:1>9 <DISTANCE:3:N>1.5 <GRIDSQUARE:4>JN58 <MY_GRIDSQUARE:6>JO62QM <EOR>",
+             b"hdr<eoh><gridsquare:8>JO62QM80<eor><call:4 x<eor><c:99>ab",
+             b"<GRIDSQUARE:4>AA00<MY_GRIDSQUARE:4>RR99<EOR><GRIDSQUARE:4>JN58<EOR>"]
+    return [Seed().raw(log).integer(flags) for log in logs for flags in (0, 1, 3, 15)]
+
+
 if __name__ == "__main__":
     write("numbers", numbers())
     write("locator", locator())
@@ -190,3 +202,4 @@ if __name__ == "__main__":
     write("settings", settings())
     write("nmea", nmea())
     write("capture", capture())
+    write("adif", adif())

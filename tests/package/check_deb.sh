@@ -58,4 +58,16 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ -f "$share/icons/hicolor/scalable/apps/de.peilwerk.Peilwerk.svg" ] || fail "scalable icon missing"
 
+# What Debian asks of a package: the manual pages, the copyright in machine-readable form, the
+# changelog, and no error from lintian.
+for page in peilwerk peilwerk-cli; do
+    gzip -t "$share/man/man1/$page.1.gz" 2>/dev/null || fail "manual page $page(1) missing"
+done
+head -1 "$share/doc/peilwerk/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "copyright file missing or not machine-readable"
+gzip -t "$share/doc/peilwerk/changelog.gz" 2>/dev/null || fail "changelog missing"
+dpkg-deb -f "$deb" Recommends | grep -Eq '(^|, )xdg-utils( |,|$)' || fail "Recommends lacks xdg-utils"
+command -v lintian >/dev/null || fail "lintian missing (build.sh installs it)"
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian reports errors"; }
+
 echo "OK: $(basename "$deb"), $(find "$root" -type f | wc -l) files, Depends: $depends"

@@ -1,6 +1,10 @@
-// peilwerk-cli nmea over real captures: what the window would take from them.
+// peilwerk-cli nmea over real captures and live streams: what the window would take from them.
+#include "CliProcess.h"
 #include "geodesy/LocatorCodec.h"
+#include "platform/PtyPair.h"
 
+#include <QElapsedTimer>
+#include <fcntl.h>
 #include <QFile>
 #include <algorithm>
 #include <QProcess>
@@ -64,6 +68,77 @@ TEST(CliNmea, FirstFixOfCaptures)
         EXPECT_EQ(f[7], QString::fromLatin1(c.course));
         EXPECT_EQ(f[8], pw::CoordToLocator(c.lon, c.lat, false));
     }
+}
+
+// A receiver's sentence is answered once the next one begins (where the capture ends it), not
+// at the end of the stream.
+TEST(CliNmea, LiveStreamIsAnsweredSentenceBySentence)
+{
+    QProcess p;
+    p.start(QStringLiteral(PEILWERK_CLI), {QStringLiteral("nmea")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    p.write("$GPGLL,4807.038,N,01131.000,E,123519.00,A,A*64\r\n$GPGGA,1235");
+    QByteArray got;
+    while (!got.endsWith('\n') && p.waitForReadyRead(10000))
+        got += p.readAllStandardOutput();
+    EXPECT_EQ(got, "$GPGLL\tFix\t11.5166667\t48.1173000\t-\t-\t-\t-\tJN58SC\n");
+    p.write("20,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+    p.write("$GPGSV,3,1,12,");
+    got.clear();
+    while (!got.endsWith('\n') && p.waitForReadyRead(10000))
+        got += p.readAllStandardOutput();
+    EXPECT_EQ(got, "$GPGGA\tFix\t11.5166667\t48.1173000\t545.4 M\t8\t-\t-\tJN58SC\n");
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(10000));
+}
+
+// A receiver on a serial device (here a pseudo-terminal fed a sentence a second): each fix
+// appears while the receiver goes on sending, and the receiver unplugged ends the command.
+TEST(CliNmea, SerialDeviceIsReadAsTheReceiverSends)
+{
+    pw::test::PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    // The receiver's end stays the test's: a child that inherited it would keep the line up.
+    for (int fd = 3; fd < 256; ++fd)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    QProcess p;
+    p.start(QStringLiteral(PEILWERK_CLI), {QStringLiteral("nmea"), pty.slavePath()});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const QByteArray gll = "$GPGLL,4807.038,N,01131.000,E,123519.00,A,A*64\r\n";
+    // 48 characters a second, a sentence a second: the whole feed takes 8 s.
+    pty.feed(gll + gll + gll + gll + gll + gll + gll + gll, 48);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray got;
+    while (!got.contains('\n') && p.waitForReadyRead(10000))
+        got += p.readAllStandardOutput();
+    // The first fix comes while the receiver has most of its feed still to send.
+    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_TRUE(got.startsWith("$GPGLL\tFix\t11.5166667\t48.1173000\t")) << got.toStdString();
+    // Unplugged, the device reads as ended or fails with EIO (which one depends on the
+    // terminal's session); either ends the command, a failure with its cause.
+    pty.closeMaster();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    const QByteArray err = p.readAllStandardError();
+    if (p.exitCode() == 0)
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    else
+        EXPECT_TRUE(err.startsWith("peilwerk-cli: Lesefehler in /dev/")) << err.toStdString();
+}
+
+// An endless stream without line breaks ends with a message, in bounded memory.
+TEST(CliNmea, EndlessLineEndsWithAMessage)
+{
+    QProcess p;
+    p.start(QStringLiteral(PEILWERK_CLI), {QStringLiteral("nmea"), QStringLiteral("/dev/zero")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QStringLiteral("peilwerk-cli: keine NMEA-Daten, Zeile 1 länger als 1 MiB: ")))
+        << err.toStdString();
+    EXPECT_LT(err.size(), 400);
 }
 
 TEST(CliNmea, StandardInputGarbageAndForeignTalkers)

@@ -1,0 +1,21 @@
+#pragma once
+// The usage of peilwerk-cli map, shared by peilwerk-cli's --help and the drawing program.
+#include <QStringList>
+
+namespace pw::cli {
+
+inline constexpr char MapHelp[] =
+    "  peilwerk-cli map [--size PX] [--radius KM] [--long-path] --out DATEI\n"
+    "                   VON [NACH]\n"
+    "      Zeichnet die Karte des Programmfensters in DATEI (PNG, SVG oder PDF nach\n"
+    "      der Endung): mittabstandstreue Azimutalprojektion um VON, Norden oben, die\n"
+    "      ganze Erde als Scheibe; mit NACH der kurze Weg dorthin, mit --long-path\n"
+    "      auch der lange (gestrichelt). --size PX: Kantenlänge in Pixeln\n"
+    "      (voreingestellt 1024); --radius KM: Erdradius für Entfernungen und Ringe\n"
+    "      (voreingestellt 6367.6539915).\n";
+
+// The drawing itself (CliMap.cpp), run by the program peilwerk-cli-map; the arguments after
+// "map".
+int RunMapDrawing(const QStringList& args);
+
+} // namespace pw::cli
