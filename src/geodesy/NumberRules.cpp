@@ -138,7 +138,11 @@ double LeadingNumber(QStringView text)
     bool anyDigit = false;
     bool point = false;
     long long scale = 0;
-    constexpr size_t maxKept = 800;  // beyond this, digits cannot change a double
+    // A double's halfway points have at most 767 significant digits, so 800 kept digits and a
+    // sticky 1 for any nonzero digit dropped behind them round as the whole text would
+    // (4e23 plus a tiny rest rounds up, 4e23 itself down).
+    constexpr size_t maxKept = 800;
+    bool droppedNonZero = false;
     for (;;) {
         skip();
         if (p == end)
@@ -153,8 +157,10 @@ double LeadingNumber(QStringView text)
                 num.push_back(static_cast<char>(c));
                 if (point)
                     --scale;
-            } else if (!point) {
-                ++scale;
+            } else {
+                droppedNonZero = droppedNonZero || c != u'0';
+                if (!point)
+                    ++scale;
             }
             ++p;
         } else if (c == u'.' && !point) {
@@ -166,6 +172,10 @@ double LeadingNumber(QStringView text)
     }
     if (!anyDigit || num.empty())
         return 0.0;
+    if (droppedNonZero) {
+        num.push_back('1');
+        --scale;
+    }
 
     // Exponent: "E" or "e", an optional sign and at least one digit; otherwise the "E" is not
     // part of the number.

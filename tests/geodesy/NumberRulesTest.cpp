@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace pw {
@@ -93,6 +94,21 @@ TEST(LeadingNumber, TakesAnyTextWithoutFailing)
                 1e-15);
     // Negative zero is read as plain zero, so it never shows as "-0".
     EXPECT_FALSE(std::signbit(LeadingNumber(QStringLiteral("-0"))));
+}
+
+// 2026-12-18, found by fuzzing: 4e23 lies halfway between two doubles and rounds down, but a
+// nonzero digit far behind it must round up, also when it lies beyond the digits kept.
+TEST(LeadingNumber, ADigitFarBehindAHalfwayPointStillRoundsUp)
+{
+    const QString halfway = QStringLiteral("4") + QString(23, QLatin1Char('0'));
+    EXPECT_EQ(LeadingNumber(halfway), 3.9999999999999997e+23);
+    for (const int zeros : {10, 900, 5000}) {
+        const QString text = halfway + QStringLiteral(".") + QString(zeros, QLatin1Char('0'))
+                             + QStringLiteral("1");
+        EXPECT_EQ(LeadingNumber(text), std::strtod(text.toLatin1().constData(), nullptr))
+            << zeros << " zeros";
+        EXPECT_EQ(LeadingNumber(text), 4.0000000000000003e+23) << zeros << " zeros";
+    }
 }
 
 TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour)
