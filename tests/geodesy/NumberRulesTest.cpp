@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace pw {
@@ -105,8 +105,11 @@ TEST(LeadingNumber, ADigitFarBehindAHalfwayPointStillRoundsUp)
     for (const int zeros : {10, 900, 5000}) {
         const QString text = halfway + QStringLiteral(".") + QString(zeros, QLatin1Char('0'))
                              + QStringLiteral("1");
-        EXPECT_EQ(LeadingNumber(text), std::strtod(text.toLatin1().constData(), nullptr))
-            << zeros << " zeros";
+        // from_chars rounds correctly and, unlike strtod, ignores the German test locale.
+        const QByteArray bytes = text.toLatin1();
+        double whole = 0;
+        std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), whole);
+        EXPECT_EQ(LeadingNumber(text), whole) << zeros << " zeros";
         EXPECT_EQ(LeadingNumber(text), 4.0000000000000003e+23) << zeros << " zeros";
     }
 }
