@@ -62,7 +62,7 @@ TEST_F(FrmMapOnScreen, CtrlKShowsOneWholeMapWindowThatAnswersThePointer)
     ASSERT_TRUE(Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainId}));
     const QList<QWidget*> before = VisibleWindows();
     ASSERT_TRUE(Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return MapOf(*window) && MapOf(*window)->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return MapOf(*window) && MapOf(*window)->isVisible(); }, 15000));
     FrmMap* map = MapOf(*window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
     QTest::qWait(300);  // the window manager's frame
@@ -109,13 +109,13 @@ TEST_F(FrmMapOnScreen, CtrlKShowsOneWholeMapWindowThatAnswersThePointer)
     ASSERT_NE(pointer, nullptr);
     const QPoint target = canvas->mapToGlobal(QPoint(canvas->width() / 2 - 120, canvas->height() / 2 + 90));
     ASSERT_TRUE(Xdotool({QStringLiteral("mousemove"), QString::number(target.x()), QString::number(target.y())}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pointer->text().startsWith(QStringLiteral("Locator ")); }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pointer->text().startsWith(QStringLiteral("Locator ")); }, 15000))
         << pointer->text().toStdString();
     EXPECT_LE(pointer->fontMetrics().horizontalAdvance(pointer->text()), pointer->contentsRect().width())
         << pointer->text().toStdString();
     const QString locator = pointer->text().section(QLatin1Char(' '), 1, 1);
     ASSERT_TRUE(Xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return edit("tbFremdLoc")->text() == locator; }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit("tbFremdLoc")->text() == locator; }, 15000))
         << edit("tbFremdLoc")->text().toStdString() << " instead of " << locator.toStdString();
     EXPECT_FALSE(window->distanceCaption().isEmpty());
     EXPECT_TRUE(messages.shown.isEmpty());

@@ -42,7 +42,7 @@ protected:
         // The window the keys go to, made active through the window manager.
         ASSERT_TRUE(xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                          QString::number(window->winId())}));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }, 15000));
     }
 
     // Runs xdotool while the window goes on processing its events.
@@ -64,7 +64,7 @@ protected:
         edit("tbFremdLoc")->clear();
         ASSERT_TRUE(type(locator));
         ASSERT_TRUE(keys(QStringLiteral("Return")));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return child<QLabel>("lblRichtung")->text().endsWith(QStringLiteral(" °")); }, 3000))
+        ASSERT_TRUE(QTest::qWaitFor([this] { return child<QLabel>("lblRichtung")->text().endsWith(QStringLiteral(" °")); }, 15000))
             << child<QLabel>("lblRichtung")->text().toStdString();
     }
 
@@ -97,7 +97,7 @@ TEST_F(RotatorWindow, CtrlDTurnsToTheShownBearingAndANewResultDoesNotMoveIt)
     EXPECT_TRUE(action("mnuRotorDrehen")->isEnabled());
 
     ASSERT_TRUE(keys(QStringLiteral("ctrl+d")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !info().isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !info().isEmpty(); }, 15000));
     EXPECT_EQ(info(), QStringLiteral("Rotor: dreht auf ") + RotorDegrees(bearing)) << info().toStdString();
     ASSERT_TRUE(infoEndsWith(QStringLiteral(" erreicht"))) << info().toStdString();
     EXPECT_EQ(info(), QStringLiteral("Rotor: ") + RotorDegrees(bearing) + QStringLiteral(" erreicht"));
@@ -139,10 +139,10 @@ TEST_F(RotatorWindow, EscStopsTheTurn)
 {
     calculateTo(QStringLiteral("QF56OD"));  // Sydney, 75 degrees: six seconds for the dummy
     ASSERT_TRUE(keys(QStringLiteral("ctrl+d")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return info().contains(QStringLiteral(", dreht auf ")); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info().contains(QStringLiteral(", dreht auf ")); }, 15000))
         << info().toStdString();
     ASSERT_TRUE(keys(QStringLiteral("Escape")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return info().startsWith(QStringLiteral("Rotor: angehalten bei ")); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info().startsWith(QStringLiteral("Rotor: angehalten bei ")); }, 15000))
         << info().toStdString();
     const double at = daemon.azimuth();
     EXPECT_GT(at, 0);
@@ -153,9 +153,9 @@ TEST_F(RotatorWindow, EscStopsTheTurn)
 
     // The command again while it turns stops it as well.
     ASSERT_TRUE(keys(QStringLiteral("ctrl+d")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return info().contains(QStringLiteral(", dreht auf ")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info().contains(QStringLiteral(", dreht auf ")); }, 15000));
     ASSERT_TRUE(keys(QStringLiteral("ctrl+d")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return info().startsWith(QStringLiteral("Rotor: angehalten bei ")); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return info().startsWith(QStringLiteral("Rotor: angehalten bei ")); }, 15000))
         << info().toStdString();
 }
 
@@ -163,7 +163,7 @@ TEST_F(RotatorWindow, ADaemonKilledWhileTurningGivesOneMessageAndTheWindowGoesOn
 {
     calculateTo(QStringLiteral("QF56OD"));
     ASSERT_TRUE(keys(QStringLiteral("ctrl+d")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return info().contains(QStringLiteral(", dreht auf ")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info().contains(QStringLiteral(", dreht auf ")); }, 15000));
     daemon.kill();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rotorBoxes() > 0; }, 8000));
     QTest::qWait(1500);
@@ -189,7 +189,7 @@ TEST_F(RotatorWindow, DetailsFollowTheResultCopyAndTurnTheLongPath)
     calculateTo(QStringLiteral("QF56OD"));
     ASSERT_TRUE(keys(QStringLiteral("F4")));
     FrmPeilung* details = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (details = RotatorOf(*window)->details()) && details->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (details = RotatorOf(*window)->details()) && details->isVisible(); }, 15000));
     auto label = [&](const char* name) { return details->findChild<QLabel*>(QString::fromLatin1(name)); };
     const std::optional<BearingDetails> expected = DetailsOf(*window->shownResult());
     EXPECT_EQ(label("lblKurzRichtung")->text(), expected->shortBearing);
@@ -220,7 +220,7 @@ TEST_F(RotatorWindow, DetailsFollowTheResultCopyAndTurnTheLongPath)
     ASSERT_TRUE(xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(details->winId())}));
     QGuiApplication::clipboard()->clear();
     ASSERT_TRUE(keys(QStringLiteral("ctrl+c")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == DetailsClipboardText(*expected); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == DetailsClipboardText(*expected); }, 15000))
         << QGuiApplication::clipboard()->text().toStdString();
 
     // A new result in the main window shows up in the open details.
@@ -234,15 +234,15 @@ TEST_F(RotatorWindow, DetailsFollowTheResultCopyAndTurnTheLongPath)
     ASSERT_TRUE(lang->isEnabled());
     const double longBearing = std::round(*DetailsOf(*window->shownResult())->longPath.bearingDeg * 10) / 10;
     QTest::mouseClick(lang, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return info().contains(QStringLiteral(", dreht auf ")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info().contains(QStringLiteral(", dreht auf ")); }, 15000));
     EXPECT_TRUE(info().endsWith(RotorDegrees(longBearing))) << info().toStdString();
     // Esc in the details window stops the turn and leaves the window open; then it closes it.
     ASSERT_TRUE(xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(details->winId())}));
     ASSERT_TRUE(keys(QStringLiteral("Escape")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return info().startsWith(QStringLiteral("Rotor: angehalten bei ")); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return info().startsWith(QStringLiteral("Rotor: angehalten bei ")); }, 15000));
     EXPECT_TRUE(details->isVisible());
     ASSERT_TRUE(keys(QStringLiteral("Escape")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !RotatorOf(*window)->details(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !RotatorOf(*window)->details(); }, 15000));
 }
 
 } // namespace

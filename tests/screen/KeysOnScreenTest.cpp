@@ -18,13 +18,15 @@ class KeysOnScreen : public ScreenTest {
 protected:
     void giveFocus(QWidget* w)
     {
+        // After a box has closed, openbox hands the focus back in its own time.
+        w->window()->activateWindow();
         w->setFocus(Qt::OtherFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w && w->window()->isActiveWindow(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w && w->window()->isActiveWindow(); }, 15000));
     }
     // Keys reach the program a little after xdotool has sent them; under load later still.
     static void expectFocusSoon(const QWidget* w)
     {
-        const bool there = QTest::qWaitFor([&] { return QApplication::focusWidget() == w; }, 3000);
+        const bool there = QTest::qWaitFor([&] { return QApplication::focusWidget() == w; }, 15000);
         const QWidget* f = QApplication::focusWidget();
         EXPECT_TRUE(there) << "focus on " << (f ? f->objectName().toStdString() : "nothing")
                            << " (" << (f ? f->metaObject()->className() : "") << "), not on "
@@ -32,7 +34,7 @@ protected:
     }
     static void expectTextSoon(const QComboBox* box, const QString& text)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return box->currentText() == text; }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->currentText() == text; }, 15000))
             << box->objectName().toStdString() << " shows " << box->currentText().toStdString();
     }
     // Waits until no box has appeared for a while.
@@ -66,7 +68,7 @@ TEST_F(KeysOnScreen, EnterThatShowsAMessageBoxShowsItOnce)
         giveFocus(remote);
         BoxWatcher boxes;
         way.press(remote);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count > 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count > 0; }, 15000));
         settle(boxes);
         EXPECT_EQ(boxes.count, 1) << boxes.titles.join(" | ").toStdString();
         EXPECT_EQ(boxes.titles.value(0), QStringLiteral(" Falsche Eingabe !"));
@@ -81,7 +83,7 @@ TEST_F(KeysOnScreen, ShortcutThatShowsAMessageBoxShowsItOnce)
     giveFocus(child<QLineEdit>("tbFremdLoc"));
     BoxWatcher boxes;
     Xdo({QStringLiteral("key"), QStringLiteral("ctrl+r")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count > 0; }, 15000));
     settle(boxes);
     EXPECT_EQ(boxes.count, 1);
 }
@@ -146,7 +148,7 @@ TEST_F(KeysOnScreen, OptionsKeepTheTypedIntervalAndPortAndTabLandsOnTheSelectedO
         Xdo({QStringLiteral("key"), QStringLiteral("Tab")});
         expectFocusSoon(on);
         Xdo({QStringLiteral("key"), QStringLiteral("Down")});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return off->isChecked(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return off->isChecked(); }, 15000));
 
         dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });

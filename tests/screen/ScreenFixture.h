@@ -67,13 +67,13 @@ private:
     void handle(QPointer<QMessageBox> box)
     {
         // The window manager gives the new box the focus; it must have it before a key goes out.
-        const bool active = QTest::qWaitFor([&] { return !box || box->isActiveWindow(); }, 5000);
+        const bool active = QTest::qWaitFor([&] { return !box || box->isActiveWindow(); }, 15000);
         if (!box)
             return;
         EXPECT_TRUE(active) << "the box never became the active window";
         QTest::qWait(50);
         onShown(*box);
-        if (box && !QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 5000) && box) {
+        if (box && !QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 15000) && box) {
             ADD_FAILURE() << "the box did not close";
             box->done(QMessageBox::Ok);
         }
@@ -124,8 +124,12 @@ protected:
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::qWait(100);  // the window manager's frame
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), 15000));
+        // openbox decorates the window a little after mapping it; under load a lot later.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window->frameGeometry().height() > window->geometry().height(); },
+                                    15000))
+            << "openbox never framed the window";
+        QTest::qWait(100);
         return *window;
     }
 

@@ -41,13 +41,29 @@ export QT_QPA_PLATFORM=xcb
 
 # The inner part runs on the new display: openbox first, the program once openbox manages.
 inner='
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$ON_SCREEN_WORK/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# Under a full test run openbox may need many seconds (its first font cache among them); a
+# program started before it manages would see windows without frames or focus.
+managing=false
+for _ in $(seq 1200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then managing=true; break; fi
+    kill -0 $wm 2>/dev/null || break
     sleep 0.05
 done
+if ! $managing; then
+    echo "on_screen.sh: openbox did not start managing the display within 60 s:" >&2
+    cat "$ON_SCREEN_WORK/openbox.log" >&2
+    kill $wm 2>/dev/null
+    exit 1
+fi
 "$@"; rc=$?
+if ! kill -0 $wm 2>/dev/null; then
+    echo "on_screen.sh: openbox ended while the program ran:" >&2
+    cat "$ON_SCREEN_WORK/openbox.log" >&2
+    [ $rc -ne 0 ] || rc=1
+fi
 kill $wm 2>/dev/null; wait $wm 2>/dev/null
 exit $rc'
+export ON_SCREEN_WORK="$work"
 exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" on_screen "$@"
