@@ -162,13 +162,13 @@ struct Rig {
         : capture(port, clock, messages, view, values, gpsd),
           poller({capture, port, clock, messages, view, calculator, altitudes, settings, values})
     {
-        settings.GPSStatus = pw::GpsOn;
-        settings.ComPort = QStringLiteral("Com") + QString::number(portNumber);
+        settings.gpsStatus = pw::GpsStatus::On;
+        settings.portName = QStringLiteral("Com") + QString::number(portNumber);
         if (gpsd) {
-            settings.GPSQuelle = pw::SourceGpsd;
-            settings.Gpsd = gpsdAddress;
+            settings.gpsSource = pw::SourceGpsd;
+            settings.gpsdAddress = gpsdAddress;
         }
-        values.ComPortNumber = portNumber;
+        values.portNumber = portNumber;
     }
     pw::SystemClock clock;
     pw::test::FakeMessages messages;
@@ -194,12 +194,12 @@ Figures Run(const char* label, pw::SerialPort& port, int polls, pw::test::FakeSt
     Figures f;
     std::printf("%s\n  poll  wall_s  cpu_s   cpu%%   lbInfo\n", label);
     for (int i = 1; i <= polls; ++i) {
-        settings.GPSStatus = GpsOn; // three misses in a row switch reception off
+        settings.gpsStatus = GpsStatus::On; // three misses in a row switch reception off
         QElapsedTimer wall;
         const double cpu0 = CpuSeconds();
         wall.start();
         view.lockInputs();
-        poller.PollGps(values.ComPortNumber, settings.ComSettings);
+        poller.PollGps(values.portNumber, settings.serialSettings);
         const double w = static_cast<double>(wall.nsecsElapsed()) / 1e9;
         const double c = CpuSeconds() - cpu0;
         f.ratios.push_back(c / w);
@@ -248,12 +248,12 @@ std::vector<double> Latencies(int samples, int master, pw::SerialPort& port, pw:
                 std::perror("write");
         });
         view.lockInputs();
-        poller.PollGps(values.ComPortNumber, settings.ComSettings);
+        poller.PollGps(values.portNumber, settings.serialSettings);
         const auto shown = std::chrono::steady_clock::now();
         receiver.join();
         if (view.writes.contains(Field::MyLg))
             out.push_back(std::chrono::duration<double>(shown - sent).count());
-        settings.GPSStatus = GpsOn;
+        settings.gpsStatus = GpsStatus::On;
         usleep(300'000);
     }
     return out;

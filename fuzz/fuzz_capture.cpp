@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int16_t portNumber = 1;
     const Talkers talkers = in.ConsumeBool() ? Talkers::All : Talkers::GpOnly;
     const bool busy = in.ConsumeBool();
-    values.BusyComPort = busy ? portNumber : 0;
+    values.busyPortNumber = busy ? portNumber : 0;
     const bool cancel = in.ConsumeBool();
     if (cancel)
         messages.answers.push_back(MsgResult::Cancel);

@@ -106,10 +106,10 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
     test::FakeMainView view;
     AppSettings settings;
     RuntimeValues values;
-    settings.GPSStatus = QStringLiteral("GPS an");
-    settings.GradDezimal = gradDezimal;
-    settings.GPSZeit = gpsZeit;
-    values.ComPortNumber = 1;
+    settings.gpsStatus = GpsStatus::On;
+    settings.decimalDegrees = gradDezimal;
+    settings.clockFollowsGps = gpsZeit;
+    values.portNumber = 1;
     if (remoteGiven)
         view.set(Field::FremdLoc, QStringLiteral("JO62QM"));
 
@@ -120,7 +120,7 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
     GpsCapture capture(port, clock, messages, view, values);
     GpsPoller poller({capture, port, clock, messages, view, calculator, altitudes, settings, values});
     view.lockInputs();
-    poller.PollGps(values.ComPortNumber, settings.ComSettings);
+    poller.PollGps(values.portNumber, settings.serialSettings);
 
     const QString detail = QString::fromLatin1(sentence);
     PW_FUZZ_CHECK(!view.locked && !view.busy && !port.isOpen(), detail);

@@ -33,9 +33,9 @@ Loaded Load(const test::FakeStore& store)
 {
     Loaded l;
     // Fill the record with non-defaults first: LoadSettings must set every field itself.
-    l.settings.GPSStatus = QStringLiteral("stale");
-    l.settings.GPSInterval = -77;
-    l.values.GpsDataSeen = true;
+    l.settings.gpsStatus = GpsStatus::On;
+    l.settings.pollIntervalSeconds = -77;
+    l.values.gpsDataSeen = true;
     LoadSettings(store, l.settings, l.values);
     l.left = ReadWindowTwips(store, QStringLiteral("MainLeft"));
     l.top = ReadWindowTwips(store, QStringLiteral("MainTop"));
@@ -45,9 +45,9 @@ Loaded Load(const test::FakeStore& store)
 test::FakeStore Save(const Loaded& l, bool minimised)
 {
     test::FakeStore store;
-    SaveSettings(store, l.settings, l.settings.Radius, minimised, l.left, l.top);
+    SaveSettings(store, l.settings, l.settings.radiusIndex, minimised, l.left, l.top);
     // MyHomeLoc is written by the options dialog, not at unload; carry it like the store does.
-    store.set(QStringLiteral("MyHomeLoc"), l.settings.MyHomeLoc);
+    store.set(QStringLiteral("MyHomeLoc"), l.settings.homeLocator);
     return store;
 }
 
@@ -72,11 +72,11 @@ void CheckLoaded(const Loaded& l, const QString& from)
 {
     const AppSettings& s = l.settings;
     // Timer1 takes 0 to 65535 ms and the interval is GPSInterval x 1000.
-    PW_FUZZ_CHECK(s.GPSInterval >= 0 && s.GPSInterval <= 65, from);
-    PW_FUZZ_CHECK(s.ComSettings.endsWith(QStringLiteral(",N,8,1")), from);
-    PW_FUZZ_CHECK(l.values.ComPortNumber == PortNumberFromName(s.ComPort), from);
-    PW_FUZZ_CHECK(!l.values.GpsDataSeen && l.values.BusyComPort == 0, from);
-    PW_FUZZ_CHECK(s.Radius >= -1, from);
+    PW_FUZZ_CHECK(s.pollIntervalSeconds >= 0 && s.pollIntervalSeconds <= 65, from);
+    PW_FUZZ_CHECK(s.serialSettings.endsWith(QStringLiteral(",N,8,1")), from);
+    PW_FUZZ_CHECK(l.values.portNumber == PortNumberFromName(s.portName), from);
+    PW_FUZZ_CHECK(!l.values.gpsDataSeen && l.values.busyPortNumber == 0, from);
+    PW_FUZZ_CHECK(s.radiusIndex >= -1, from);
     PW_FUZZ_CHECK(std::isfinite(l.left) && std::isfinite(l.top), from);
 }
 
@@ -111,11 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const AppSettings& a = second.settings;
     const AppSettings& b = third.settings;
     const QString detail = Describe(saved) + QStringLiteral(" / ") + Describe(savedAgain);
-    PW_FUZZ_CHECK(a.GPSStatus == b.GPSStatus && a.GradDezimal == b.GradDezimal
-                      && a.GPSZeit == b.GPSZeit && a.GPSInterval == b.GPSInterval
-                      && a.Loc10st == b.Loc10st && SameBaud(a.ComSettings, b.ComSettings)
-                      && a.ComPort == b.ComPort && a.Protokoll == b.Protokoll
-                      && a.MyHomeLoc == b.MyHomeLoc && a.Radius == b.Radius,
+    PW_FUZZ_CHECK(a.gpsStatus == b.gpsStatus && a.decimalDegrees == b.decimalDegrees
+                      && a.clockFollowsGps == b.clockFollowsGps && a.pollIntervalSeconds == b.pollIntervalSeconds
+                      && a.tenCharacterLocators == b.tenCharacterLocators && SameBaud(a.serialSettings, b.serialSettings)
+                      && a.portName == b.portName && a.writeGpsLog == b.writeGpsLog
+                      && a.homeLocator == b.homeLocator && a.radiusIndex == b.radiusIndex,
                   detail);
     PW_FUZZ_CHECK(SameTwips(second.left, third.left) && SameTwips(second.top, third.top), detail);
 
@@ -125,10 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // And the first save already keeps every value the program itself holds as such.
     const AppSettings& f = first.settings;
-    PW_FUZZ_CHECK(f.GPSStatus == a.GPSStatus && f.GradDezimal == a.GradDezimal
-                      && f.GPSZeit == a.GPSZeit && f.GPSInterval == a.GPSInterval
-                      && f.Loc10st == a.Loc10st && f.ComPort == a.ComPort
-                      && f.Protokoll == a.Protokoll && f.Radius == a.Radius,
+    PW_FUZZ_CHECK(f.gpsStatus == a.gpsStatus && f.decimalDegrees == a.decimalDegrees
+                      && f.clockFollowsGps == a.clockFollowsGps && f.pollIntervalSeconds == a.pollIntervalSeconds
+                      && f.tenCharacterLocators == a.tenCharacterLocators && f.portName == a.portName
+                      && f.writeGpsLog == a.writeGpsLog && f.radiusIndex == a.radiusIndex,
                   Describe(store) + QStringLiteral(" / ") + detail);
     return 0;
 }

@@ -161,8 +161,8 @@ int main(int argc, char** argv)
     bool ok = save(*window, out, "hauptfenster.png");
 
     ExamplePorts ports;
-    state.values.ComPortNumber = 5;
-    state.settings.ComPort = QStringLiteral("Com5");
+    state.values.portNumber = 5;
+    state.settings.portName = QStringLiteral("Com5");
     {
         FrmOptions options({state.settings, state.values, store, ports, *window, nullptr}, window.get());
         options.show();

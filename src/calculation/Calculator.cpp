@@ -286,9 +286,9 @@ Calculator::Outcome Calculator::DecodeAndShow(Run& run)
 
     const bool own = run.station == Station::Own;
     view_.setText(own ? Field::MyLg : Field::FremdLg,
-                  FormatCoordText(run.decoded.lon, settings_.GradDezimal));
+                  FormatCoordText(run.decoded.lon, settings_.decimalDegrees));
     view_.setText(own ? Field::MyBr : Field::FremdBr,
-                  FormatCoordText(run.decoded.lat, settings_.GradDezimal));
+                  FormatCoordText(run.decoded.lat, settings_.decimalDegrees));
     return Outcome::Go;
 }
 
@@ -366,12 +366,12 @@ void Calculator::DispatchFailure(Outcome failure)
 
 std::optional<LonLat> Calculator::ParseStation(const QString& lonText, const QString& latText)
 {
-    return ParseCoordText(lonText, latText, settings_.GradDezimal, messages_);
+    return ParseCoordText(lonText, latText, settings_.decimalDegrees, messages_);
 }
 
 QString Calculator::Locator(double lon, double lat) const
 {
-    return CoordToLocator(lon, lat, settings_.Loc10st);
+    return CoordToLocator(lon, lat, settings_.tenCharacterLocators);
 }
 
 QString Calculator::Trimmed(Field field) const { return TrimBlanks(view_.text(field)); }
@@ -400,7 +400,7 @@ void Calculator::RecordAll(bool capitals)
 
 void Calculator::LogPoint()
 {
-    if (settings_.GPSStatus == GpsOn && settings_.Protokoll && writeGpsLog_)
+    if (settings_.gpsStatus == GpsStatus::On && settings_.writeGpsLog && writeGpsLog_)
         writeGpsLog_();
 }
 

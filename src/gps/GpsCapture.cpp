@@ -37,7 +37,7 @@ QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsT
     view_.setInfoText(QString());
     otherTalker_.clear();
 
-    if (portNumber == values_.BusyComPort) {
+    if (portNumber == values_.busyPortNumber) {
         const MsgResult answer = messages_.show(
             QStringLiteral("Schnittstelle wird schon verwendet ( Mouse ? )") + LineBreak
                 + QStringLiteral("Trotzdem versuchen ?"),

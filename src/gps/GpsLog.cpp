@@ -26,13 +26,13 @@ void GpsLog::WriteGpsLog()
         return;
 
     // No poll may start while the file is written.
-    if (settings_.GPSStatus == GpsOn)
+    if (settings_.gpsStatus == GpsStatus::On)
         view_.setTimerEnabled(false);
     const bool written = files_.append(GpsLogFileName, LogLine(date, gpsTime, locator).toLocal8Bit());
     if (written)
         view_.processEvents();
     // Also after a failure: the receiver keeps being read.
-    if (settings_.GPSStatus == GpsOn)
+    if (settings_.gpsStatus == GpsStatus::On)
         view_.setTimerEnabled(true);
     if (!written) {
         if (!failureShown_)

@@ -44,20 +44,20 @@ GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText
 {
     // Switching reception on starts the count of failed polls afresh: after an automatic
     // switch-off the old count would end the new start at its first failed poll.
-    if (d_.values.ReceptionStarts != receptionStartsSeen_) {
-        receptionStartsSeen_ = d_.values.ReceptionStarts;
+    if (d_.values.receptionStarts != receptionStartsSeen_) {
+        receptionStartsSeen_ = d_.values.receptionStarts;
         failCount_ = 0;
         clockNotSetReported_ = false;
         otherSystemHintShown_ = false;
     }
 
     MainView& view = d_.view;
-    const Talkers talkers = d_.settings.AlleSysteme ? Talkers::All : Talkers::GpOnly;
+    const Talkers talkers = d_.settings.allTalkers ? Talkers::All : Talkers::GpOnly;
     GpsPollReport report;
     QString collected;
     const QString result =
-        d_.settings.GPSQuelle == SourceGpsd
-            ? d_.capture.ReadGpsdSentence(d_.settings.Gpsd, collected, talkers)
+        d_.settings.gpsSource == SourceGpsd
+            ? d_.capture.ReadGpsdSentence(d_.settings.gpsdAddress, collected, talkers)
             : d_.capture.ReadGpsSentence(portNumber, settingsText, collected, talkers);
     view.processEvents();
 
@@ -66,7 +66,7 @@ GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText
         PollFailed(result.mid(1));
     } else {
         failCount_ = 0;
-        d_.values.GpsDataSeen = true;
+        d_.values.gpsDataSeen = true;
         const NmeaFields fields(result);
         const QString rmcText = FirstRmcText(collected, talkers);
         const SentenceKind kind = KindOf(fields.name(), talkers);
@@ -130,7 +130,7 @@ GpsPollReport GpsPoller::PollGps(int16_t portNumber, const QString& settingsText
 void GpsPoller::PollFailed(const QString& message)
 {
     MainView& view = d_.view;
-    const int16_t limit = d_.values.GpsDataSeen ? FailLimitAfterData : FailLimit;
+    const int16_t limit = d_.values.gpsDataSeen ? FailLimitAfterData : FailLimit;
     ++failCount_;
     // A receiver that names its fixes with another system's talker gets one hint per
     // switch-on instead of the bare message.
@@ -146,18 +146,17 @@ void GpsPoller::PollFailed(const QString& message)
         return;
 
     view.setInfoText(QString());
-    d_.settings.GPSStatus = GpsOff;
+    d_.settings.gpsStatus = GpsStatus::Off;
     view.setBusyCursor(false);
     if (view.timerEnabled())
         view.setTimerEnabled(false);
-    view.setStatusPanel(1, QStringLiteral("Status: ") + d_.settings.GPSStatus + QStringLiteral(" (")
-                               + ReceiverName(d_.settings) + QLatin1Char(')'));
+    view.setStatusPanel(1, StatusPanelText(d_.settings));
     d_.messages.show(QStringLiteral("GPS-Datenübertragungsfehler:") + LineBreak + message + LineBreak
                          + QStringLiteral("GPS-Empfang wurde deaktiviert !"),
                      QStringLiteral(" Fehler"), MsgButtons::Ok, MsgIcon::Exclamation);
     if (d_.port.isOpen())
         d_.port.close();
-    d_.values.GpsDataSeen = false;
+    d_.values.gpsDataSeen = false;
 }
 
 QString GpsPoller::MotionLine(const NmeaFields& rmc) const
@@ -177,7 +176,7 @@ bool GpsPoller::TimeStep(const QString& timeText)
     if (!utc)
         return true;
     bool clockSet = true;
-    if (d_.settings.GPSZeit)
+    if (d_.settings.clockFollowsGps)
         clockSet = CorrectClock(utc->gpsSeconds, utc->minutes);
     d_.view.setStatusPanel(2, utc->text());
     return clockSet;
@@ -227,7 +226,7 @@ void GpsPoller::PositionStep(const NmeaFix& fix)
     }
 
     const bool remoteEmpty = TrimBlanks(view.text(Field::FremdLoc)).isEmpty();
-    if (d_.settings.GradDezimal) {
+    if (d_.settings.decimalDegrees) {
         view.setText(Field::MyLg, lonSign + GeneralNumber(lon.value));
         view.setText(Field::MyBr, latSign + GeneralNumber(lat.value));
         if (remoteEmpty) {

@@ -1,5 +1,7 @@
 #pragma once
 // Texts that every part of the program shares.
+#include "settings/AppSettings.h"
+
 #include <QString>
 
 namespace pw {
@@ -8,7 +10,24 @@ namespace pw {
 inline const QString LineBreak = QStringLiteral("\n\r");
 // The application title: name in the settings store, title of untitled message boxes.
 inline const QString AppTitle = QStringLiteral("Peilwerk");
-inline const QString GpsOn = QStringLiteral("GPS an");
-inline const QString GpsOff = QStringLiteral("GPS aus");
+
+// The GPS status as stored under "GPS" and shown in the status bar.
+inline QString GpsStatusText(GpsStatus status)
+{
+    return status == GpsStatus::On ? QStringLiteral("GPS an") : QStringLiteral("GPS aus");
+}
+
+// Only the exact text the program writes for "on" is on; any other text is off.
+inline GpsStatus GpsStatusFromText(const QString& text)
+{
+    return text == GpsStatusText(GpsStatus::On) ? GpsStatus::On : GpsStatus::Off;
+}
+
+// Status bar panel 1: "Status: GPS an (Com1)".
+inline QString StatusPanelText(const AppSettings& settings)
+{
+    return QStringLiteral("Status: ") + GpsStatusText(settings.gpsStatus) + QStringLiteral(" (")
+           + ReceiverName(settings) + QLatin1Char(')');
+}
 
 } // namespace pw

@@ -3,6 +3,7 @@
 #include "geodesy/GreatCircle.h"
 #include "geodesy/NumberRules.h"
 #include "platform/SettingsStore.h"
+#include "settings/ProgramTexts.h"
 
 #include <QLocale>
 
@@ -109,32 +110,32 @@ double ReadWindowTwips(const SettingsStore& store, const QString& key)
 void LoadSettings(const SettingsStore& store, AppSettings& settings, RuntimeValues& values)
 {
     const AppSettings defaults;
-    settings.GPSStatus = ReadText(store, QStringLiteral("GPS"), defaults.GPSStatus);
-    settings.GradDezimal = ReadBool(store, QStringLiteral("Grad_Dezimal"), defaults.GradDezimal);
-    settings.GPSZeit = ReadBool(store, QStringLiteral("GPS-Zeit"), defaults.GPSZeit);
+    settings.gpsStatus = GpsStatusFromText(ReadText(store, QStringLiteral("GPS"), GpsStatusText(defaults.gpsStatus)));
+    settings.decimalDegrees = ReadBool(store, QStringLiteral("Grad_Dezimal"), defaults.decimalDegrees);
+    settings.clockFollowsGps = ReadBool(store, QStringLiteral("GPS-Zeit"), defaults.clockFollowsGps);
     const QString interval = ReadText(store, QStringLiteral("GPS-Interval"), QStringLiteral("30"));
-    settings.Loc10st = ReadBool(store, QStringLiteral("Loc10st"), defaults.Loc10st);
-    settings.GPSInterval = PollSeconds(interval, defaults.GPSInterval);
+    settings.tenCharacterLocators = ReadBool(store, QStringLiteral("Loc10st"), defaults.tenCharacterLocators);
+    settings.pollIntervalSeconds = PollSeconds(interval, defaults.pollIntervalSeconds);
     const QString baud = ReadText(store, QStringLiteral("Bit-Sek"), QStringLiteral("4800"));
-    settings.ComPort = ReadText(store, QStringLiteral("Com"), defaults.ComPort);
+    settings.portName = ReadText(store, QStringLiteral("Com"), defaults.portName);
     // The port number follows a three-character prefix; a shorter name has none.
-    if (settings.ComPort.size() < 3)
-        settings.ComPort = defaults.ComPort;
-    settings.Protokoll = ReadBool(store, QStringLiteral("Protokoll"), defaults.Protokoll);
-    settings.MyHomeLoc = ReadText(store, QStringLiteral("MyHomeLoc"), defaults.MyHomeLoc);
+    if (settings.portName.size() < 3)
+        settings.portName = defaults.portName;
+    settings.writeGpsLog = ReadBool(store, QStringLiteral("Protokoll"), defaults.writeGpsLog);
+    settings.homeLocator = ReadText(store, QStringLiteral("MyHomeLoc"), defaults.homeLocator);
     const std::optional<QString> radius = store.read(SettingsSection, QStringLiteral("Radius"));
-    settings.Radius = radius ? RadiusIndex(*radius, defaults.Radius) : defaults.Radius;
-    settings.AlleSysteme = ReadBool(store, QStringLiteral("AlleSysteme"), defaults.AlleSysteme);
+    settings.radiusIndex = radius ? RadiusIndex(*radius, defaults.radiusIndex) : defaults.radiusIndex;
+    settings.allTalkers = ReadBool(store, QStringLiteral("AlleSysteme"), defaults.allTalkers);
     // Any other source text is not one the program writes: the serial port, as before.
-    const QString source = ReadText(store, QStringLiteral("GPS-Quelle"), defaults.GPSQuelle);
-    settings.GPSQuelle = source == SourceGpsd ? SourceGpsd : SourceSerial;
-    const QString gpsd = ReadText(store, QStringLiteral("gpsd"), defaults.Gpsd).trimmed();
-    settings.Gpsd = gpsd.isEmpty() ? defaults.Gpsd : gpsd;
-    settings.Rotor = ReadText(store, QStringLiteral("Rotor"), defaults.Rotor).trimmed();
-    settings.RotorElevation = RotorElevation(store, defaults.RotorElevation);
-    values.GpsDataSeen = false;
-    values.ComPortNumber = PortNumberFromName(settings.ComPort);
-    settings.ComSettings = baud + serialFraming;
+    const QString source = ReadText(store, QStringLiteral("GPS-Quelle"), defaults.gpsSource);
+    settings.gpsSource = source == SourceGpsd ? SourceGpsd : SourceSerial;
+    const QString gpsd = ReadText(store, QStringLiteral("gpsd"), defaults.gpsdAddress).trimmed();
+    settings.gpsdAddress = gpsd.isEmpty() ? defaults.gpsdAddress : gpsd;
+    settings.rotatorAddress = ReadText(store, QStringLiteral("Rotor"), defaults.rotatorAddress).trimmed();
+    settings.rotatorElevation = RotorElevation(store, defaults.rotatorElevation);
+    values.gpsDataSeen = false;
+    values.portNumber = PortNumberFromName(settings.portName);
+    settings.serialSettings = baud + serialFraming;
 }
 
 void SaveSettings(SettingsStore& store, const AppSettings& settings, int16_t radiusIndex,
@@ -144,20 +145,20 @@ void SaveSettings(SettingsStore& store, const AppSettings& settings, int16_t rad
     const auto put = [&store](const QString& key, const QString& value) {
         (void)store.write(SettingsSection, key, value);
     };
-    put(QStringLiteral("GPS"), settings.GPSStatus);
-    put(QStringLiteral("Grad_Dezimal"), BoolText(settings.GradDezimal));
-    put(QStringLiteral("GPS-Zeit"), BoolText(settings.GPSZeit));
-    put(QStringLiteral("GPS-Interval"), FormatNumber(settings.GPSInterval, u"###"));
-    put(QStringLiteral("Bit-Sek"), FormatNumber(LeadingNumber(settings.ComSettings), u"######"));
-    put(QStringLiteral("Com"), settings.ComPort);
-    put(QStringLiteral("Protokoll"), BoolText(settings.Protokoll));
-    put(QStringLiteral("Loc10st"), BoolText(settings.Loc10st));
+    put(QStringLiteral("GPS"), GpsStatusText(settings.gpsStatus));
+    put(QStringLiteral("Grad_Dezimal"), BoolText(settings.decimalDegrees));
+    put(QStringLiteral("GPS-Zeit"), BoolText(settings.clockFollowsGps));
+    put(QStringLiteral("GPS-Interval"), FormatNumber(settings.pollIntervalSeconds, u"###"));
+    put(QStringLiteral("Bit-Sek"), FormatNumber(LeadingNumber(settings.serialSettings), u"######"));
+    put(QStringLiteral("Com"), settings.portName);
+    put(QStringLiteral("Protokoll"), BoolText(settings.writeGpsLog));
+    put(QStringLiteral("Loc10st"), BoolText(settings.tenCharacterLocators));
     put(QStringLiteral("Radius"), QString::number(radiusIndex));
-    put(QStringLiteral("AlleSysteme"), BoolText(settings.AlleSysteme));
-    put(QStringLiteral("GPS-Quelle"), settings.GPSQuelle);
-    put(QStringLiteral("gpsd"), settings.Gpsd);
-    put(QStringLiteral("Rotor"), settings.Rotor);
-    put(QStringLiteral("Rotor-Elevation"), GeneralNumber(settings.RotorElevation));
+    put(QStringLiteral("AlleSysteme"), BoolText(settings.allTalkers));
+    put(QStringLiteral("GPS-Quelle"), settings.gpsSource);
+    put(QStringLiteral("gpsd"), settings.gpsdAddress);
+    put(QStringLiteral("Rotor"), settings.rotatorAddress);
+    put(QStringLiteral("Rotor-Elevation"), GeneralNumber(settings.rotatorElevation));
     if (!minimised) {
         put(QStringLiteral("MainLeft"), TwipsText(leftTwips));
         put(QStringLiteral("MainTop"), TwipsText(topTwips));

@@ -123,7 +123,7 @@ bool FrmMain::Load()
         InsertSorted(*combo1_, entry);
     combo1_->setCurrentIndex(DefaultRadiusIndex);
     panels_->showTime();
-    menuActions_[Command::Protokoll]->setChecked(ctx_.settings.Protokoll);
+    menuActions_[Command::Protokoll]->setChecked(ctx_.settings.writeGpsLog);
     lbInfo_->clear();
     lbKurs_->clear();
     return true;
@@ -149,28 +149,27 @@ void FrmMain::keepOnScreen()
 
 void FrmMain::Activate()
 {
-    if (ctx_.settings.GPSStatus == GpsOn) {
+    if (ctx_.settings.gpsStatus == GpsStatus::On) {
         if (gpsActivation_)
             gpsActivation_();
         return;
     }
     if (text(Field::MyLoc).isEmpty())
-        setText(Field::MyLoc, ctx_.settings.MyHomeLoc);
+        setText(Field::MyLoc, ctx_.settings.homeLocator);
     focus(text(Field::MyLoc).isEmpty() ? Field::MyLoc : Field::FremdLoc);
 }
 
 void FrmMain::Resize()
 {
     if (isMinimized()) {
-        if (ctx_.settings.GPSStatus == GpsOn)
+        if (ctx_.settings.gpsStatus == GpsStatus::On)
             setCaption(text(Field::MyLoc));
         return;
     }
     if (isMaximized())
         return;
     holdOuterHeight();
-    setStatusPanel(1, QStringLiteral("Status: ") + ctx_.settings.GPSStatus + QStringLiteral(" (") +
-                          ReceiverName(ctx_.settings) + QStringLiteral(")"));
+    setStatusPanel(1, StatusPanelText(ctx_.settings));
     setCaption(ProductName);
 }
 
@@ -189,7 +188,7 @@ void FrmMain::holdOuterHeight()
 
 void FrmMain::myLocChanged(const QString& newText)
 {
-    if (ctx_.settings.GPSStatus == GpsOn && isMinimized())
+    if (ctx_.settings.gpsStatus == GpsStatus::On && isMinimized())
         setCaption(newText);
 }
 
@@ -204,10 +203,10 @@ void FrmMain::ClearFields()
     setText(Field::FremdLg, QString());
     setText(Field::FremdBr, QString());
     setCaption(ClearedCaption);
-    if (ctx_.settings.MyHomeLoc.isEmpty())
+    if (ctx_.settings.homeLocator.isEmpty())
         focus(Field::MyLoc);
-    else if (ctx_.settings.GPSStatus == GpsOff)
-        setText(Field::MyLoc, ctx_.settings.MyHomeLoc);
+    else if (ctx_.settings.gpsStatus == GpsStatus::Off)
+        setText(Field::MyLoc, ctx_.settings.homeLocator);
 }
 
 bool FrmMain::inputsLocked() const

@@ -43,7 +43,7 @@ bool FrmMainGps::LockedPoll()
     polling_ = true;
     window_.LockInputs();
     const GpsPollReport report =
-        poller_.PollGps(window_.values().ComPortNumber, window_.settings().ComSettings);
+        poller_.PollGps(window_.values().portNumber, window_.settings().serialSettings);
     polling_ = false;
     if (report.clockNotSet)
         ShowClockNotSet();
@@ -61,7 +61,7 @@ void FrmMainGps::ShowClockNotSet()
 
 void FrmMainGps::TimerTick()
 {
-    if (window_.settings().GPSStatus == GpsOn)
+    if (window_.settings().gpsStatus == GpsStatus::On)
         LockedPoll();
 }
 
@@ -71,7 +71,7 @@ void FrmMainGps::GpsActivation()
         return;
     window_.processEvents();
     const AppSettings& s = window_.settings();
-    if (s.GPSStatus == GpsOn && s.Protokoll)
+    if (s.gpsStatus == GpsStatus::On && s.writeGpsLog)
         log_.WriteGpsLog();
 }
 
@@ -79,12 +79,12 @@ void FrmMainGps::ToggleProtokoll()
 {
     // The item is checkable: Qt has already moved its check mark.
     if (QAction* item = window_.action(FrmMain::Command::Protokoll))
-        window_.settings().Protokoll = item->isChecked();
+        window_.settings().writeGpsLog = item->isChecked();
 }
 
 void FrmMainGps::ShowAltitude()
 {
-    if (window_.settings().GPSStatus != GpsOn) {
+    if (window_.settings().gpsStatus != GpsStatus::On) {
         window_.messages().show(QStringLiteral("Kein GPS aktiv!        "), QStringLiteral(" GPS-Höhe "),
                                 MsgButtons::Ok, MsgIcon::Information);
         return;
@@ -97,7 +97,7 @@ void FrmMainGps::KeyUp(int key, Qt::KeyboardModifiers modifiers)
 {
     // Ctrl+A exactly: no Shift, no Alt.
     if (key == Qt::Key_A && (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier
-        && window_.settings().GPSStatus == GpsOn)
+        && window_.settings().gpsStatus == GpsStatus::On)
         WriteHeightReport(altitudes_, window_, *services_.clock, *services_.files, window_.messages());
 }
 

@@ -33,7 +33,7 @@ FrmMainRotator::FrmMainRotator(FrmMain& window)
     connect(&client_, &RotctldClient::failed, this, &FrmMainRotator::failed);
 }
 
-bool FrmMainRotator::rotorSet() const { return !window_.settings().Rotor.trimmed().isEmpty(); }
+bool FrmMainRotator::rotorSet() const { return !window_.settings().rotatorAddress.trimmed().isEmpty(); }
 
 std::optional<double> FrmMainRotator::shortBearing() const
 {
@@ -83,9 +83,9 @@ void FrmMainRotator::RotorDrehen()
 void FrmMainRotator::TurnTo(double bearingDeg)
 {
     const AppSettings& s = window_.settings();
-    const std::optional<RotorAddress> address = ParseRotorAddress(s.Rotor);
+    const std::optional<RotorAddress> address = ParseRotorAddress(s.rotatorAddress);
     if (!address) {
-        window_.messages().show(QStringLiteral("Die Rotor-Adresse „") + s.Rotor +
+        window_.messages().show(QStringLiteral("Die Rotor-Adresse „") + s.rotatorAddress +
                                     QStringLiteral("“ ist ungültig; erwartet wird Rechner:Port, "
                                                    "zum Beispiel localhost:4533."),
                                 RotorMessageTitle, MsgButtons::Ok, MsgIcon::Exclamation);
@@ -93,7 +93,7 @@ void FrmMainRotator::TurnTo(double bearingDeg)
     }
     client_.setAddress(*address);
     setBusy(true);
-    client_.turnTo(bearingDeg, s.RotorElevation);
+    client_.turnTo(bearingDeg, s.rotatorElevation);
 }
 
 void FrmMainRotator::Stop()

@@ -398,31 +398,31 @@ void FrmOptions::Load()
     const double top = ReadWindowTwips(ctx_.store, QStringLiteral("MainTop")) + DialogOffsetTop;
     move(TwipsToPixels(left, logicalDpiX()), TwipsToPixels(top, logicalDpiY()));
 
-    text1_->setText(s.MyHomeLoc);
-    text2_->setText(s.Rotor);
+    text1_->setText(s.homeLocator);
+    text2_->setText(s.rotatorAddress);
 
     combo2_->addItems(BaudRates);
-    const int64_t baud = RoundHalfEven(LeadingNumber(s.ComSettings));
+    const int64_t baud = RoundHalfEven(LeadingNumber(s.serialSettings));
     const qsizetype baudIndex = BaudRates.indexOf(QString::number(baud));
     combo2_->setCurrentIndex(baudIndex >= 0 ? static_cast<int>(baudIndex) : DefaultBaudIndex);
 
     for (int seconds : Intervals)
         combo3_->addItem(QString::number(seconds));
-    const qsizetype intervalIndex = Intervals.indexOf(s.GPSInterval);
+    const qsizetype intervalIndex = Intervals.indexOf(s.pollIntervalSeconds);
     if (intervalIndex >= 0) {
         combo3_->setCurrentIndex(static_cast<int>(intervalIndex));
     } else {
-        combo3_->addItem(QString::number(s.GPSInterval));
+        combo3_->addItem(QString::number(s.pollIntervalSeconds));
         combo3_->setCurrentIndex(combo3_->count() - 1);
     }
 
-    option1_[s.GPSStatus == GpsOn ? 0 : 1]->setChecked(true);
-    (s.GradDezimal ? option4_ : option3_)->setChecked(true);
-    check1_->setChecked(s.GPSZeit);
-    option2_[s.Loc10st ? 1 : 0]->setChecked(true);
-    option5_[s.GPSQuelle == SourceGpsd ? 1 : 0]->setChecked(true);
-    gpsdAddress_->setText(s.Gpsd);
-    check2_->setChecked(s.AlleSysteme);
+    option1_[s.gpsStatus == GpsStatus::On ? 0 : 1]->setChecked(true);
+    (s.decimalDegrees ? option4_ : option3_)->setChecked(true);
+    check1_->setChecked(s.clockFollowsGps);
+    option2_[s.tenCharacterLocators ? 1 : 0]->setChecked(true);
+    option5_[s.gpsSource == SourceGpsd ? 1 : 0]->setChecked(true);
+    gpsdAddress_->setText(s.gpsdAddress);
+    check2_->setChecked(s.allTalkers);
     SourceChanged();
 
     FillComPortList();
@@ -434,7 +434,7 @@ void FrmOptions::FillComPortList()
     RuntimeValues& v = ctx_.values;
     SerialPort& port = ctx_.port;
     ctx_.view.setBusyCursor(true);
-    const int16_t saved = v.ComPortNumber;
+    const int16_t saved = v.portNumber;
     combo1_->clear();
     int failures = 0;
     int code = 0;
@@ -446,7 +446,7 @@ void FrmOptions::FillComPortList()
             return false;
         code = e.number;
         if (code == serial_errors::PortAlreadyOpen)
-            v.BusyComPort = static_cast<int16_t>(number);
+            v.busyPortNumber = static_cast<int16_t>(number);
         return ++failures >= MaxProbeFailures;
     };
     auto addEntry = [&] {
@@ -470,19 +470,19 @@ void FrmOptions::FillComPortList()
                 if (failed(port.close()))
                     return true;
                 combo1_->setCurrentIndex(combo1_->count() - 1);
-                v.ComPortNumber = static_cast<int16_t>(number);
+                v.portNumber = static_cast<int16_t>(number);
             }
         }
         return false;
     }();
 
     if (stopped) {
-        if (v.ComPortNumber != saved)
-            v.ComPortNumber = saved;
+        if (v.portNumber != saved)
+            v.portNumber = saved;
     } else {
         // A saved port above every usable one falls back to the highest usable port.
-        if (saved <= v.ComPortNumber)
-            v.ComPortNumber = saved;
+        if (saved <= v.portNumber)
+            v.portNumber = saved;
         if (combo1_->count() > 0)
             combo1_->setCurrentIndex(combo1_->count() - 1);
     }
@@ -514,8 +514,8 @@ void FrmOptions::showEvent(QShowEvent* event)
 
 void FrmOptions::Activate()
 {
-    combo1_->setEditText(ctx_.settings.ComPort);
-    combo2_->setEditText(GeneralNumber(LeadingNumber(ctx_.settings.ComSettings)));
+    combo1_->setEditText(ctx_.settings.portName);
+    combo2_->setEditText(GeneralNumber(LeadingNumber(ctx_.settings.serialSettings)));
 }
 
 void FrmOptions::Apply()
@@ -523,35 +523,35 @@ void FrmOptions::Apply()
     AppSettings& s = ctx_.settings;
     MainView& view = ctx_.view;
 
-    s.ComPort = combo1_->currentText();
-    ctx_.values.ComPortNumber = PortNumberFromName(s.ComPort);
+    s.portName = combo1_->currentText();
+    ctx_.values.portNumber = PortNumberFromName(s.portName);
     // A receiver chosen by its stable name: that name becomes the port's device.
     const int chosen = combo1_->currentIndex();
-    if (chosen >= 0 && combo1_->itemText(chosen) == s.ComPort) {
+    if (chosen >= 0 && combo1_->itemText(chosen) == s.portName) {
         const QString stable = combo1_->itemData(chosen, StablePathRole).toString();
         if (!stable.isEmpty())
-            ctx_.store.write(QStringLiteral("Ports"), PortPrefix + QString::number(ctx_.values.ComPortNumber), stable);
+            ctx_.store.write(QStringLiteral("Ports"), PortPrefix + QString::number(ctx_.values.portNumber), stable);
     }
-    s.GPSQuelle = option5_[1]->isChecked() ? SourceGpsd : SourceSerial;
-    s.Gpsd = gpsdAddress_->text().trimmed().isEmpty() ? AppSettings().Gpsd : gpsdAddress_->text().trimmed();
-    s.AlleSysteme = check2_->isChecked();
-    s.ComSettings = combo2_->currentText() + LineSettingsTail;
+    s.gpsSource = option5_[1]->isChecked() ? SourceGpsd : SourceSerial;
+    s.gpsdAddress = gpsdAddress_->text().trimmed().isEmpty() ? AppSettings().gpsdAddress : gpsdAddress_->text().trimmed();
+    s.allTalkers = check2_->isChecked();
+    s.serialSettings = combo2_->currentText() + LineSettingsTail;
 
     const int64_t seconds = std::clamp<int64_t>(RoundHalfEven(LeadingNumber(combo3_->currentText())),
                                                 MinIntervalSeconds, MaxIntervalSeconds);
-    s.GPSInterval = static_cast<int32_t>(seconds);
-    view.setTimerInterval(s.GPSInterval * MsPerSecond);
+    s.pollIntervalSeconds = static_cast<int32_t>(seconds);
+    view.setTimerInterval(s.pollIntervalSeconds * MsPerSecond);
 
-    s.MyHomeLoc = text1_->text().toUpper();
-    s.Rotor = text2_->text().trimmed();
+    s.homeLocator = text1_->text().toUpper();
+    s.rotatorAddress = text2_->text().trimmed();
 
     if (option1_[0]->isChecked()) {
-        if (s.GPSStatus != GpsOn) // a switch-on: the next poll starts afresh
-            ++ctx_.values.ReceptionStarts;
-        s.GPSStatus = GpsOn;
+        if (s.gpsStatus != GpsStatus::On) // a switch-on: the next poll starts afresh
+            ++ctx_.values.receptionStarts;
+        s.gpsStatus = GpsStatus::On;
         view.setTimerEnabled(true);
     } else {
-        s.GPSStatus = GpsOff;
+        s.gpsStatus = GpsStatus::Off;
         view.setTimerEnabled(false);
         if (ctx_.port.isOpen())
             ctx_.port.close();
@@ -559,18 +559,18 @@ void FrmOptions::Apply()
         view.setCaption(ClearedCaption);
     }
 
-    const bool wasDecimal = s.GradDezimal;
-    const bool wasLong = s.Loc10st;
-    s.GradDezimal = option4_->isChecked();
-    s.GPSZeit = check1_->checkState() == Qt::Checked;
-    s.Loc10st = option2_[1]->isChecked();
-    if (s.GradDezimal != wasDecimal || s.Loc10st != wasLong) {
+    const bool wasDecimal = s.decimalDegrees;
+    const bool wasLong = s.tenCharacterLocators;
+    s.decimalDegrees = option4_->isChecked();
+    s.clockFollowsGps = check1_->checkState() == Qt::Checked;
+    s.tenCharacterLocators = option2_[1]->isChecked();
+    if (s.decimalDegrees != wasDecimal || s.tenCharacterLocators != wasLong) {
         // Coordinates in the old form would be read wrongly; the locators keep their text.
         for (Field f : {Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr})
             view.setText(f, QString());
     }
 
-    ctx_.store.write(SettingsSection, QStringLiteral("MyHomeLoc"), s.MyHomeLoc);
+    ctx_.store.write(SettingsSection, QStringLiteral("MyHomeLoc"), s.homeLocator);
     accept();
 }
 

@@ -136,14 +136,14 @@ void HelpRoutines::LaunchSystemInfo()
 
 void ShowAbout(QWidget* owner, const AppSettings& settings, MainView& view, HelpRoutines& help)
 {
-    if (settings.GPSStatus == GpsOn)
+    if (settings.gpsStatus == GpsStatus::On)
         view.setTimerEnabled(false);
     {
         FrmAbout about(help, owner);
         about.exec();
     }
     view.processEvents();
-    if (settings.GPSStatus == GpsOn)
+    if (settings.gpsStatus == GpsStatus::On)
         view.setTimerEnabled(true);
 }
 

@@ -74,7 +74,7 @@ private:
     {
         if (!map_)
             return;
-        map_->setLoc10st(window_.settings().Loc10st);
+        map_->setLoc10st(window_.settings().tenCharacterLocators);
         map_->setScene(SceneOf(window_));
     }
 
@@ -108,7 +108,7 @@ MapScene SceneOf(FrmMain& window)
     // when one calculation acted on only one of two edits, a field may show a locator the
     // result was not computed from.
     if (const std::optional<BearingPair>& shown = window.shownResult()) {
-        const bool loc10st = window.settings().Loc10st;
+        const bool loc10st = window.settings().tenCharacterLocators;
         if (shown->radiusKm > 0 && std::isfinite(shown->radiusKm))
             scene.earthRadiusKm = shown->radiusKm;
         scene.own = MapStation{{shown->myLon, shown->myLat},

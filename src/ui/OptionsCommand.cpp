@@ -14,7 +14,7 @@ void RunOptionsCommand(const OptionsCommandContext& context)
     MainView& view = context.dialog.view;
 
     // No poll may run inside the dialog's event processing.
-    if (s.GPSStatus == GpsOn && view.timerEnabled())
+    if (s.gpsStatus == GpsStatus::On && view.timerEnabled())
         view.setTimerEnabled(false);
     view.processEvents();
     {
@@ -22,9 +22,8 @@ void RunOptionsCommand(const OptionsCommandContext& context)
         dialog.exec();
     }
     view.processEvents();
-    view.setStatusPanel(1, QStringLiteral("Status: ") + s.GPSStatus + QStringLiteral(" (") +
-                               ReceiverName(s) + QStringLiteral(")"));
-    if (s.GPSStatus == GpsOn) {
+    view.setStatusPanel(1, StatusPanelText(s));
+    if (s.gpsStatus == GpsStatus::On) {
         view.setTimerEnabled(true);  // Apply may have enabled it already
         if (context.lockedPoll)
             context.lockedPoll();

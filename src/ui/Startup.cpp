@@ -29,13 +29,13 @@ std::unique_ptr<FrmMain> Main(ProgramState& state, const StartupServices& servic
         return nullptr;
     window->setInfoText(QString());
     // 6. LoadSettings has capped the interval to at most 65 s.
-    window->setTimerInterval(state.settings.GPSInterval * 1000);
-    window->selectRadius(state.settings.Radius);
-    // 7. Only the exact text "GPS aus" leaves the timer off.
-    window->setTimerEnabled(state.settings.GPSStatus != GpsOff);
+    window->setTimerInterval(state.settings.pollIntervalSeconds * 1000);
+    window->selectRadius(state.settings.radiusIndex);
+    // 7. Reception on: the timer runs.
+    window->setTimerEnabled(state.settings.gpsStatus == GpsStatus::On);
     // 8.
     if (window->text(Field::MyLoc).isEmpty())
-        window->setText(Field::MyLoc, state.settings.MyHomeLoc.trimmed());
+        window->setText(Field::MyLoc, state.settings.homeLocator.trimmed());
     // 9. Showing raises Resize and Activate.
     window->show();
     // 10.

@@ -1,5 +1,6 @@
 // Calculate over the six entry texts: which station is resolved from what, what is written back,
 // what is recorded, and every message on the way.
+#include "settings/ProgramTexts.h"
 #include "calculation/Calculator.h"
 
 #include "settings/AppSettings.h"
@@ -58,7 +59,7 @@ class CalculateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        settings.GradDezimal = true;
+        settings.decimalDegrees = true;
         calc.setGpsLogHook([this] {
             ++logCalls;
             loggedLocator = view.text(Field::MyLoc);
@@ -142,7 +143,7 @@ TEST_F(CalculateTest, BothStationsFromTheirLocators)
 
 TEST_F(CalculateTest, DegreesFormWritesDegreesMinutesSeconds)
 {
-    settings.GradDezimal = false;
+    settings.decimalDegrees = false;
     Enter({u"JO62QM"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
     Run();
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -164,7 +165,7 @@ TEST_F(CalculateTest, OwnCoordinatesAloneAreReplacedByTheirSubsquareCentre)
 
 TEST_F(CalculateTest, TenCharacterLocatorsWhenSet)
 {
-    settings.Loc10st = true;
+    settings.tenCharacterLocators = true;
     Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
     EXPECT_EQ(Text(Field::MyLoc), u"JO62QM80AA"_s);
@@ -484,8 +485,8 @@ TEST_F(CalculateTest, LogPointsOnlyWithGpsOnAndLogging)
         {"GPS an", true, 1}, {"GPS an", false, 0}, {"GPS aus", true, 0}, {"gps an", true, 0},
     };
     for (const auto& c : cases) {
-        settings.GPSStatus = QString::fromUtf8(c.gps);
-        settings.Protokoll = c.protokoll;
+        settings.gpsStatus = GpsStatusFromText(QString::fromUtf8(c.gps));
+        settings.writeGpsLog = c.protokoll;
         logCalls = 0;
         // Without all four coordinates: the own station is resolved, then the log point.
         Enter({{}, u"13,4"_s, u"52,5"_s}, {u"JN58TD"_s, {}, {}});
@@ -496,8 +497,8 @@ TEST_F(CalculateTest, LogPointsOnlyWithGpsOnAndLogging)
 
 TEST_F(CalculateTest, LogPointsSeeTheNewOwnLocator)
 {
-    settings.GPSStatus = u"GPS an"_s;
-    settings.Protokoll = true;
+    settings.gpsStatus = GpsStatus::On;
+    settings.writeGpsLog = true;
     const Station remote{{}, u"11,6"_s, u"48,1"_s};
     Enter({{}, u"13,4"_s, u"52,5"_s}, remote);
     Run();
@@ -525,8 +526,8 @@ TEST_F(CalculateTest, LogPointsSeeTheNewOwnLocator)
 
 TEST_F(CalculateTest, FailingLogHookTakesTheFailurePath)
 {
-    settings.GPSStatus = u"GPS an"_s;
-    settings.Protokoll = true;
+    settings.gpsStatus = GpsStatus::On;
+    settings.writeGpsLog = true;
     calc.setGpsLogHook([] { throw std::runtime_error("GPS_Protokoll.txt"); });
     Enter({u"jo62qm"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
     Run();
@@ -564,7 +565,7 @@ TEST_F(CalculateTest, AnyTextInAnyField)
     const Field fields[] = {Field::MyLoc, Field::MyLg, Field::MyBr,
                             Field::FremdLoc, Field::FremdLg, Field::FremdBr};
     for (const bool form : {true, false}) {
-        settings.GradDezimal = form;
+        settings.decimalDegrees = form;
         for (const Field f : fields) {
             for (const QString& t : texts) {
                 Enter({u"JO62QM"_s, u"13,4"_s, u"52,5"_s},

@@ -49,8 +49,8 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
         f.close();
-        settings.GPSStatus = GpsOn;
-        settings.Protokoll = true;
+        settings.gpsStatus = GpsStatus::On;
+        settings.writeGpsLog = true;
         view.timerOn = true;
     }
     void TearDown() override

@@ -74,7 +74,7 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
 
     AppSettings settings;
     RuntimeValues values;
-    values.ComPortNumber = 3; // the user's receiver
+    values.portNumber = 3; // the user's receiver
     FakeMainView view;
     QtSerialPort real(store);
     HookedPort port(real);
@@ -92,15 +92,15 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
     }
     EXPECT_LT(probe.elapsed(), 3000);
     EXPECT_FALSE(port.isOpen());
-    EXPECT_EQ(values.BusyComPort, 0) << "a receiver that went away is not a port in use";
-    EXPECT_EQ(values.ComPortNumber, 3);
+    EXPECT_EQ(values.busyPortNumber, 0) << "a receiver that went away is not a port in use";
+    EXPECT_EQ(values.portNumber, 3);
 
     // The next probe no longer lists it, and the saved port is still the user's receiver.
     {
         FrmOptions dialog({settings, values, store, port, view, nullptr});
         EXPECT_EQ(Ports(dialog), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com5")}));
     }
-    EXPECT_EQ(values.ComPortNumber, 3);
+    EXPECT_EQ(values.portNumber, 3);
     EXPECT_FALSE(port.isOpen());
 
     // Plugged in again: found where it was.
@@ -111,7 +111,7 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
         FrmOptions dialog({settings, values, store, port, view, nullptr});
         EXPECT_EQ(Ports(dialog), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com3"), QStringLiteral("Com5")}));
     }
-    EXPECT_EQ(values.ComPortNumber, 3);
+    EXPECT_EQ(values.portNumber, 3);
 }
 
 } // namespace

@@ -47,8 +47,8 @@ protected:
     void SetUp() override
     {
         plugIn();
-        settings.GPSStatus = GpsOn;
-        values.ComPortNumber = PortNumber;
+        settings.gpsStatus = GpsStatus::On;
+        values.portNumber = PortNumber;
         view.timerOn = true;
     }
     void TearDown() override { receiver->unplug(); }
@@ -66,7 +66,7 @@ protected:
     {
         view.writes.clear();
         view.lockInputs();
-        poller.PollGps(values.ComPortNumber, settings.ComSettings);
+        poller.PollGps(values.portNumber, settings.serialSettings);
     }
     // A poll of a receiver that sends the real capture: the own station is Aberdeen.
     void goodPoll()
@@ -86,7 +86,7 @@ protected:
         EXPECT_EQ(view.fields, before);
         EXPECT_FALSE(port.isOpen());
         EXPECT_FALSE(view.locked);
-        EXPECT_EQ(settings.GPSStatus, GpsOn);
+        EXPECT_EQ(settings.gpsStatus, GpsStatus::On);
     }
 
     std::unique_ptr<Receiver> receiver;
@@ -133,7 +133,7 @@ TEST_F(ReceiverFaults, SilentReceiverKeepsThePosition)
     goodPoll();
     const QMap<Field, QString> position = view.fields;
     // 115200 baud: the wait ends after about a second.
-    settings.ComSettings = QStringLiteral("115200,N,8,1");
+    settings.serialSettings = QStringLiteral("115200,N,8,1");
     poll();
     EXPECT_EQ(view.info, QStringLiteral("1. Versuch/6 : Zur Zeit kein GPS-Empfang"));
     expectNothingLost(position);

@@ -82,10 +82,10 @@ protected:
     {
         ASSERT_TRUE(receiver.ok());
         useDevice(receiver.path());
-        settings.GPSStatus = GpsOn;
-        settings.GradDezimal = true;
-        settings.ComPort = QStringLiteral("Com%1").arg(PortNumber);
-        values.ComPortNumber = PortNumber;
+        settings.gpsStatus = GpsStatus::On;
+        settings.decimalDegrees = true;
+        settings.portName = QStringLiteral("Com%1").arg(PortNumber);
+        values.portNumber = PortNumber;
         view.timerOn = true;
     }
     void TearDown() override { receiver.unplug(); }
@@ -97,7 +97,7 @@ protected:
     GpsPollReport poll()
     {
         view.lockInputs();
-        return poller.PollGps(values.ComPortNumber, settings.ComSettings);
+        return poller.PollGps(values.portNumber, settings.serialSettings);
     }
     GpsPollReport pollWhileSending(const QByteArray& bytes)
     {
@@ -113,7 +113,7 @@ protected:
         dialog.show();
         dialog.findChildren<QRadioButton*>(QStringLiteral("Option1")).value(0)->setChecked(true);
         dialog.Apply();
-        ASSERT_EQ(settings.GPSStatus, GpsOn);
+        ASSERT_EQ(settings.gpsStatus, GpsStatus::On);
     }
 
     Receiver receiver;
@@ -124,7 +124,7 @@ protected:
 // 2026-12-18: crossing four subsquares wrote one line, the first poll's.
 TEST_F(Reception, TheLogRecordsEveryChangeOfLocatorWhilePolling)
 {
-    settings.Protokoll = true;
+    settings.writeGpsLog = true;
     calculator.setGpsLogHook([this] { log.WriteGpsLog(); });
     const struct {
         const char* time;
@@ -161,10 +161,10 @@ TEST_F(Reception, AMissingDeviceIsAFailedPollThatNamesIt)
     for (int attempt = 1; attempt <= 2; ++attempt) {
         poll();
         EXPECT_EQ(view.info, QStringLiteral("%1. Versuch/3 : ").arg(attempt) + why);
-        EXPECT_EQ(settings.GPSStatus, GpsOn);
+        EXPECT_EQ(settings.gpsStatus, GpsStatus::On);
     }
     poll();
-    EXPECT_EQ(settings.GPSStatus, GpsOff);
+    EXPECT_EQ(settings.gpsStatus, GpsStatus::Off);
     EXPECT_FALSE(view.timerOn);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("GPS-Datenübertragungsfehler:") + LineBreak + why
@@ -179,13 +179,13 @@ TEST_F(Reception, SwitchingOnAgainStartsTheCountAfresh)
     useDevice(QStringLiteral("/dev/ttyPeilwerkMissing"));
     for (int attempt = 0; attempt < 3; ++attempt)
         poll();
-    ASSERT_EQ(settings.GPSStatus, GpsOff);
+    ASSERT_EQ(settings.gpsStatus, GpsStatus::Off);
     ASSERT_EQ(messages.shown.size(), 1);
 
     switchOnInTheOptions();
     poll();
     EXPECT_TRUE(view.info.startsWith(QStringLiteral("1. Versuch/3 : "))) << view.info.toStdString();
-    EXPECT_EQ(settings.GPSStatus, GpsOn);
+    EXPECT_EQ(settings.gpsStatus, GpsStatus::On);
     EXPECT_EQ(messages.shown.size(), 1);
 
     // The receiver plugged in again is read as before.
@@ -233,7 +233,7 @@ TEST_F(Reception, WholeSecondTimesFillPanel2AndCorrectTheClock)
     const qsizetype firstFix = capture.indexOf("$GPRMC,120326,A");
     ASSERT_GE(firstFix, 0);
     const QByteArray fixes = capture.mid(firstFix);
-    settings.GPSZeit = true;
+    settings.clockFollowsGps = true;
     pollWhileSending(fixes);
     EXPECT_TRUE(view.panels.value(2).startsWith(QStringLiteral("12:03:"))) << view.info.toStdString();
     EXPECT_EQ(view.fields.value(Field::MyLoc), CoordToLocator(13.368, 42.356452, false));
@@ -243,7 +243,7 @@ TEST_F(Reception, WholeSecondTimesFillPanel2AndCorrectTheClock)
 // 2026-12-18: a user without the right to set the clock was never told.
 TEST_F(Reception, AClockThatMayNotBeSetIsReportedOncePerSwitchOn)
 {
-    settings.GPSZeit = true;
+    settings.clockFollowsGps = true;
     clock.mayBeSet = false;
     const QByteArray fix = FixAt("120045.00", "4806.0000", "01132.4000");
     EXPECT_TRUE(pollWhileSending(fix).clockNotSet);
@@ -285,7 +285,7 @@ TEST_F(ReceptionWindow, TheClockNoteAppearsInTheInfoLine)
     };
     start();
     ASSERT_NE(gps, nullptr);
-    window->settings().GPSStatus = GpsOn;
+    window->settings().gpsStatus = GpsStatus::On;
     receiver.send(FixAt("120045.00", "4806.0000", "01132.4000"), CharsPerSecond);
     ASSERT_TRUE(gps->LockedPoll());
     receiver.stop();

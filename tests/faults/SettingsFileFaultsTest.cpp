@@ -1,5 +1,6 @@
 // The settings file on a disk that is full or read-only, broken on disk, or in a folder that
 // does not exist yet, through the real store: the old settings or the new ones survive whole.
+#include "settings/ProgramTexts.h"
 #include "Printers.h"
 #include "SmallDisk.h"
 #include "platform/QSettingsStore.h"
@@ -23,9 +24,9 @@ constexpr Saved New{"GPS aus", "Com7", 45, 8};
 void Save(const Saved& s)
 {
     AppSettings settings;
-    settings.GPSStatus = QString::fromLatin1(s.status);
-    settings.ComPort = QString::fromLatin1(s.port);
-    settings.GPSInterval = s.interval;
+    settings.gpsStatus = GpsStatusFromText(QString::fromLatin1(s.status));
+    settings.portName = QString::fromLatin1(s.port);
+    settings.pollIntervalSeconds = s.interval;
     QSettingsStore store;
     SaveSettings(store, settings, s.radius, false, 1500, 2500);
 }
@@ -48,12 +49,12 @@ void Save(const Saved& s)
     RuntimeValues values;
     LoadSettings(store, settings, values);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString());
-    if (settings.GPSStatus == QString::fromLatin1(s.status) && settings.ComPort == QString::fromLatin1(s.port)
-        && settings.GPSInterval == s.interval && settings.Radius == s.radius)
+    if (GpsStatusText(settings.gpsStatus) == QString::fromLatin1(s.status) && settings.portName == QString::fromLatin1(s.port)
+        && settings.pollIntervalSeconds == s.interval && settings.radiusIndex == s.radius)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "loaded " << settings.GPSStatus.toStdString() << ", " << settings.ComPort.toStdString()
-           << ", " << settings.GPSInterval << " s, radius " << settings.Radius;
+           << "loaded " << GpsStatusText(settings.gpsStatus).toStdString() << ", " << settings.portName.toStdString()
+           << ", " << settings.pollIntervalSeconds << " s, radius " << settings.radiusIndex;
 }
 
 enum class Disk { Full, RoomForOnePage, ReadOnly };
@@ -157,10 +158,10 @@ TEST_F(SettingsFolder, BrokenFileGivesUsableValuesAndIsReplacedWholeBySaving)
             RuntimeValues values;
             LoadSettings(store, settings, values);
             if (c.port) {
-                EXPECT_EQ(settings.ComPort, QString::fromLatin1(c.port));
+                EXPECT_EQ(settings.portName, QString::fromLatin1(c.port));
             }
-            EXPECT_TRUE(settings.GPSInterval >= 0 && settings.GPSInterval <= 65);
-            EXPECT_GE(settings.Radius, -1);
+            EXPECT_TRUE(settings.pollIntervalSeconds >= 0 && settings.pollIntervalSeconds <= 65);
+            EXPECT_GE(settings.radiusIndex, -1);
         }
         Save(New);
         const QByteArray after = FileBytes(file(base));
@@ -208,7 +209,7 @@ TEST_F(SettingsFolder, MissingFoldersAreCreatedBySaving)
             AppSettings settings;
             RuntimeValues values;
             LoadSettings(store, settings, values);
-            EXPECT_EQ(settings.ComPort, QStringLiteral("Com1")) << "a missing store gives the defaults";
+            EXPECT_EQ(settings.portName, QStringLiteral("Com1")) << "a missing store gives the defaults";
         }
         Save(New);
         EXPECT_TRUE(Loads(FileBytes(file(path)), New));

@@ -89,7 +89,7 @@ TEST(CaptureFiles, FirstFixPositionAndLocator)
             for (auto it = wanted.globalMatch(text); it.hasNext() && !written;) {
                 const qsizetype at = it.next().capturedStart();
                 PollRig rig;
-                rig.settings.AlleSysteme = talkers == Talkers::All;
+                rig.settings.allTalkers = talkers == Talkers::All;
                 rig.port.feedStream(data.mid(at, 2048), 0, CharsPerSecond);
                 rig.poll();
                 if (!rig.view.writes.contains(Field::MyLg))
@@ -115,16 +115,16 @@ TEST(CaptureFiles, WholeCapturesRunThroughThePoll)
             SCOPED_TRACE(c.file.toStdString() + (talkers == Talkers::All ? " all" : " GP"));
             const QByteArray data = Read(c.file);
             PollRig rig;
-            rig.settings.AlleSysteme = talkers == Talkers::All;
+            rig.settings.allTalkers = talkers == Talkers::All;
             rig.port.feedStream(data, 0, CharsPerSecond);
             const double end = static_cast<double>(data.size()) / CharsPerSecond;
             int polls = 0;
             int hints = 0;
             int hintsThisSwitchOn = 0;
             while (rig.time.seconds < end) {
-                if (rig.settings.GPSStatus != GpsOn) {
-                    rig.settings.GPSStatus = GpsOn;
-                    ++rig.values.ReceptionStarts; // as the options dialog does
+                if (rig.settings.gpsStatus != GpsStatus::On) {
+                    rig.settings.gpsStatus = GpsStatus::On;
+                    ++rig.values.receptionStarts; // as the options dialog does
                     hintsThisSwitchOn = 0;
                 }
                 rig.poll();

@@ -15,7 +15,7 @@ class GpsWindow : public WindowTest {
 protected:
     void SetUp() override
     {
-        store.set(QStringLiteral("GPS"), GpsOn);
+        store.set(QStringLiteral("GPS"), GpsStatusText(GpsStatus::On));
         store.set(QStringLiteral("Com"), QStringLiteral("Com1"));
         connect = [this](FrmMain& w) {
             FrmMainGps::Services s;
@@ -78,8 +78,8 @@ TEST_F(GpsWindow, GnReceiverHintAndAlleSysteme)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("GPS-Datenübertragungsfehler:\n\rZur Zeit kein GPS-Empfang\n\rGPS-Empfang wurde deaktiviert !"));
 
-    window->settings().GPSStatus = GpsOn;
-    window->settings().AlleSysteme = true;
+    window->settings().gpsStatus = GpsStatus::On;
+    window->settings().allTalkers = true;
     port->feedAt(time.seconds, Padded(gn + gn + gn));
     gps->TimerTick();
     EXPECT_EQ(edit("tbMyLoc")->text(), QStringLiteral("JN58SC"));
@@ -97,7 +97,7 @@ TEST_F(GpsWindow, NoPollInsideAPollOrAMessageBox)
     gps->TimerTick();
     EXPECT_EQ(opens(), before + 2);
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(window->settings().GPSStatus, GpsOff);
+    EXPECT_EQ(window->settings().gpsStatus, GpsStatus::Off);
     EXPECT_FALSE(gps->polling());
 
     // With reception off a tick does nothing.
@@ -113,7 +113,7 @@ TEST_F(GpsWindow, LogToggleAndActivationLogPoint)
     QAction* item = action("mnuProtokoll");
     item->trigger();
     EXPECT_TRUE(item->isChecked());
-    EXPECT_TRUE(window->settings().Protokoll);
+    EXPECT_TRUE(window->settings().writeGpsLog);
     EXPECT_TRUE(files->files.isEmpty());
 
     port->feedAt(time.seconds, Padded(Gga));
@@ -123,7 +123,7 @@ TEST_F(GpsWindow, LogToggleAndActivationLogPoint)
     EXPECT_EQ(gps->log().lastLogLocator(), QStringLiteral("JN58SC"));
 
     item->trigger();
-    EXPECT_FALSE(window->settings().Protokoll);
+    EXPECT_FALSE(window->settings().writeGpsLog);
 }
 
 TEST_F(GpsWindow, AltitudeCommandAndHeightReportKeys)
@@ -148,7 +148,7 @@ TEST_F(GpsWindow, AltitudeCommandAndHeightReportKeys)
     EXPECT_TRUE(files->files[report].contains("545,4         1,41421"));
 
     files->files.clear();
-    window->settings().GPSStatus = GpsOff;
+    window->settings().gpsStatus = GpsStatus::Off;
     QTest::keyRelease(edit("tbFremdLoc"), Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(files->files.isEmpty());
     messages.clear();

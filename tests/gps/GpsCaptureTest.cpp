@@ -216,7 +216,7 @@ TEST_F(CaptureRig, GarbageNulAndEightBitBytesPassThrough)
 
 TEST_F(CaptureRig, BusyPortWarningCancel)
 {
-    values.BusyComPort = 3;
+    values.busyPortNumber = 3;
     messages.answers.push_back(MsgResult::Cancel);
     EXPECT_EQ(read(QStringLiteral("4800,N,8,1"), 3), QStringLiteral("Bitte andere Schnittstelle auswählen!"));
     ASSERT_EQ(messages.shown.size(), 1);
@@ -231,7 +231,7 @@ TEST_F(CaptureRig, BusyPortWarningCancel)
 
 TEST_F(CaptureRig, BusyPortWarningOkGoesOn)
 {
-    values.BusyComPort = 1;
+    values.busyPortNumber = 1;
     port.feedAt(0, Padded(Gga));
     EXPECT_EQ(read(), QString::fromLatin1(Gga));
     EXPECT_EQ(messages.shown.size(), 1);

@@ -22,8 +22,8 @@ struct Log : ::testing::Test {
 
     Log()
     {
-        settings.GPSStatus = GpsOn;
-        settings.Protokoll = true;
+        settings.gpsStatus = GpsStatus::On;
+        settings.writeGpsLog = true;
         view.timerOn = true;
     }
     void at(const char* time, const char* locator)

@@ -33,12 +33,12 @@ TEST_F(Poll, GgaFixFillsTheOwnStationInDegreesForm)
     EXPECT_EQ(altitudes.unit(), QStringLiteral("M"));
     EXPECT_FALSE(view.locked);
     EXPECT_FALSE(view.busy);
-    EXPECT_TRUE(values.GpsDataSeen);
+    EXPECT_TRUE(values.gpsDataSeen);
 }
 
 TEST_F(Poll, DecimalFormAndSouthWest)
 {
-    settings.GradDezimal = true;
+    settings.decimalDegrees = true;
     poll("$GPRMC,123519.00,A,3356.400,S,07000.600,W,000.0,270.3,171224,003.1,W*6A\r\n");
     EXPECT_EQ(view.fields[Field::MyLg], QStringLiteral("-70,01"));
     EXPECT_EQ(view.fields[Field::MyBr], QStringLiteral("-33,94"));
@@ -167,15 +167,15 @@ TEST_F(Poll, ThreeFailedPollsSwitchReceptionOff)
                                                        "GPS-Empfang\n\rGPS-Empfang wurde deaktiviert !"));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Fehler"));
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(settings.GPSStatus, QStringLiteral("GPS aus"));
+    EXPECT_EQ(settings.gpsStatus, GpsStatus::Off);
     EXPECT_FALSE(view.timerOn);
     EXPECT_EQ(view.panels.value(1), QStringLiteral("Status: GPS aus (Com1)"));
     EXPECT_EQ(view.info, QString());
-    EXPECT_FALSE(values.GpsDataSeen);
+    EXPECT_FALSE(values.gpsDataSeen);
     EXPECT_FALSE(view.locked);
 
     // Switched on again without a usable result in between, the next failure is the last.
-    settings.GPSStatus = GpsOn;
+    settings.gpsStatus = GpsStatus::On;
     poll();
     EXPECT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(poller.failCount(), 4);
@@ -193,7 +193,7 @@ TEST_F(Poll, AfterDataSixFailuresAreTolerated)
     for (int i = 2; i <= 6; ++i)
         poll();
     EXPECT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(settings.GPSStatus, QStringLiteral("GPS aus"));
+    EXPECT_EQ(settings.gpsStatus, GpsStatus::Off);
 }
 
 TEST_F(Poll, ClockCorrection)
@@ -219,7 +219,7 @@ TEST_F(Poll, ClockCorrection)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PollRig rig;
-        rig.settings.GPSZeit = c.gpsZeit;
+        rig.settings.clockFollowsGps = c.gpsZeit;
         rig.clock.base.setTime(c.local);
         rig.clock.utcOffset = c.utcOffset;
         rig.poll(QByteArray(Gll).replace("123519.00", c.gpsTime));
@@ -237,7 +237,7 @@ TEST_F(Poll, ClockCorrection)
 
 TEST_F(Poll, ClockThatMayNotBeSetIsSkipped)
 {
-    settings.GPSZeit = true;
+    settings.clockFollowsGps = true;
     clock.allowSet = false;
     poll(Gga);
     EXPECT_EQ(clock.sets.size(), 1);

@@ -29,8 +29,8 @@ struct PollRig {
 
     PollRig()
     {
-        settings.GPSStatus = GpsOn;
-        values.ComPortNumber = 1;
+        settings.gpsStatus = GpsStatus::On;
+        values.portNumber = 1;
         view.timerOn = true;
     }
 
@@ -40,7 +40,7 @@ struct PollRig {
         if (!text.isEmpty())
             port.feedAt(time.seconds, Padded(text));
         view.lockInputs();
-        poller.PollGps(values.ComPortNumber, settings.ComSettings);
+        poller.PollGps(values.portNumber, settings.serialSettings);
     }
 };
 

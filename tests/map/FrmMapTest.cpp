@@ -265,7 +265,7 @@ class FrmMapGps : public WindowTest {
 protected:
     void SetUp() override
     {
-        store.set(QStringLiteral("GPS"), GpsOn);
+        store.set(QStringLiteral("GPS"), GpsStatusText(GpsStatus::On));
         store.set(QStringLiteral("Grad_Dezimal"), QStringLiteral("True"));
         connect = [this](FrmMain& w) {
             FrmMainGps::Services s;

@@ -121,18 +121,18 @@ TEST(ShowAbout, PausesTheGpsTimerWhileOpen)
 {
     const struct {
         const char* what;
-        QString status;
+        GpsStatus status;
         bool timerBefore, timerInside, timerAfter;
     } cases[] = {
-        {"GPS on", GpsOn, true, false, true},
-        {"GPS on, timer stopped by the close question", GpsOn, false, false, true},
-        {"GPS off leaves the timer alone", GpsOff, false, false, false},
+        {"GPS on", GpsStatus::On, true, false, true},
+        {"GPS on, timer stopped by the close question", GpsStatus::On, false, false, true},
+        {"GPS off leaves the timer alone", GpsStatus::Off, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Help help;
         AppSettings settings;
-        settings.GPSStatus = c.status;
+        settings.gpsStatus = c.status;
         test::FakeMainView view;
         view.timerOn = c.timerBefore;
         bool inside = !c.timerInside;

@@ -43,7 +43,7 @@ class SourceOptions : public ::testing::Test {
 protected:
     SourceOptions()
     {
-        values.ComPortNumber = 1;
+        values.portNumber = 1;
         port.ports = {{1, test::FakeSerialPort::Port::Free}};
     }
     std::unique_ptr<FrmOptions> open()
@@ -71,9 +71,9 @@ protected:
 
 TEST_F(SourceOptions, ControlsShowAndApplyTheSettings)
 {
-    settings.GPSQuelle = SourceGpsd;
-    settings.Gpsd = QStringLiteral("pi.local:3000");
-    settings.AlleSysteme = true;
+    settings.gpsSource = SourceGpsd;
+    settings.gpsdAddress = QStringLiteral("pi.local:3000");
+    settings.allTalkers = true;
     auto d = open();
     auto* serial = find<QRadioButton>(*d, "Option5", 0);
     auto* viaGpsd = find<QRadioButton>(*d, "Option5", 1);
@@ -107,16 +107,16 @@ TEST_F(SourceOptions, ControlsShowAndApplyTheSettings)
     address->clear();
     talkers->setChecked(false);
     d->Apply();
-    EXPECT_EQ(settings.GPSQuelle, SourceSerial);
-    EXPECT_EQ(settings.Gpsd, QStringLiteral("localhost:2947")); // empty: the default
-    EXPECT_FALSE(settings.AlleSysteme);
+    EXPECT_EQ(settings.gpsSource, SourceSerial);
+    EXPECT_EQ(settings.gpsdAddress, QStringLiteral("localhost:2947")); // empty: the default
+    EXPECT_FALSE(settings.allTalkers);
 
     auto again = open();
     find<QRadioButton>(*again, "Option5", 1)->setChecked(true);
     find<QLineEdit>(*again, "Text3")->setText(QStringLiteral(" [::1]:2948 "));
     again->Apply();
-    EXPECT_EQ(settings.GPSQuelle, SourceGpsd);
-    EXPECT_EQ(settings.Gpsd, QStringLiteral("[::1]:2948"));
+    EXPECT_EQ(settings.gpsSource, SourceGpsd);
+    EXPECT_EQ(settings.gpsdAddress, QStringLiteral("[::1]:2948"));
 }
 
 TEST_F(SourceOptions, ProbeSaysWhetherGpsdAnswersAndWhatItServes)
@@ -166,8 +166,8 @@ TEST_F(SourceOptions, ReceiverUnderItsStableNameBecomesThePortsOverride)
     auto again = open();
     find<QComboBox>(*again, "Combo1")->setCurrentIndex(1);
     again->Apply();
-    EXPECT_EQ(settings.ComPort, QStringLiteral("Com15"));
-    EXPECT_EQ(values.ComPortNumber, 15);
+    EXPECT_EQ(settings.portName, QStringLiteral("Com15"));
+    EXPECT_EQ(values.portNumber, 15);
     EXPECT_EQ(store.get(QStringLiteral("Com15"), QStringLiteral("Ports")), stable);
 }
 

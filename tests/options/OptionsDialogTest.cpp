@@ -49,7 +49,7 @@ class OptionsTest : public ::testing::Test {
 protected:
     OptionsTest()
     {
-        values.ComPortNumber = 1;
+        values.portNumber = 1;
         port.ports = {{1, Port::Free}, {2, Port::Free}};
     }
     FrmOptions::Context context() { return {settings, values, store, port, view, nullptr}; }
@@ -165,13 +165,13 @@ TEST_F(OptionsTest, LoadsAnEmptyStoreWithTheDefaults)
 
 TEST_F(OptionsTest, LoadsStoredValues)
 {
-    settings.GPSStatus = GpsOn;
-    settings.GradDezimal = true;
-    settings.GPSZeit = true;
-    settings.Loc10st = true;
-    settings.ComSettings = QStringLiteral("4000,N,8,1");
-    settings.ComPort = QStringLiteral("COM12");
-    settings.MyHomeLoc = QStringLiteral("JO31NF");
+    settings.gpsStatus = GpsStatus::On;
+    settings.decimalDegrees = true;
+    settings.clockFollowsGps = true;
+    settings.tenCharacterLocators = true;
+    settings.serialSettings = QStringLiteral("4000,N,8,1");
+    settings.portName = QStringLiteral("COM12");
+    settings.homeLocator = QStringLiteral("JO31NF");
     store.set(QStringLiteral("MainLeft"), QStringLiteral("2000"));
     store.set(QStringLiteral("MainTop"), QStringLiteral("3000"));
     const struct {
@@ -181,7 +181,7 @@ TEST_F(OptionsTest, LoadsStoredValues)
     } intervals[] = {{45, {"50", "60"}, "45"}, {55, {"60", "55"}, "55"}, {65, {"60", "65"}, "65"}};
     for (const auto& i : intervals) {
         SCOPED_TRACE(i.seconds);
-        settings.GPSInterval = i.seconds;
+        settings.pollIntervalSeconds = i.seconds;
         auto d = open();
         EXPECT_EQ(d->pos(), QPoint(TwipsToPixels(2700, d->logicalDpiX()), TwipsToPixels(3600, d->logicalDpiY())));
         EXPECT_TRUE(member<QRadioButton>(*d, "Option1", 0)->isChecked());
@@ -203,7 +203,7 @@ TEST_F(OptionsTest, EmptyBaudRateRoundTrips)
     auto d = open();
     combo(*d, "Combo2")->setCurrentIndex(8);
     d->Apply();
-    EXPECT_EQ(settings.ComSettings, QStringLiteral(",N,8,1"));
+    EXPECT_EQ(settings.serialSettings, QStringLiteral(",N,8,1"));
     auto again = open();
     EXPECT_EQ(combo(*again, "Combo2")->currentIndex(), 2);
     EXPECT_EQ(combo(*again, "Combo2")->currentText(), QStringLiteral("0"));
@@ -236,12 +236,12 @@ TEST_F(OptionsTest, ApplyTakesTypedTextsAsTheyCome)
         d->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(c.home);
         QTest::mouseClick(member<QPushButton>(*d, "Command1"), Qt::LeftButton);
         EXPECT_EQ(d->result(), QDialog::Accepted);
-        EXPECT_EQ(settings.ComPort, c.comPort);
-        EXPECT_EQ(values.ComPortNumber, c.number);
-        EXPECT_EQ(settings.ComSettings, c.comSettings);
-        EXPECT_EQ(settings.GPSInterval, c.seconds);
+        EXPECT_EQ(settings.portName, c.comPort);
+        EXPECT_EQ(values.portNumber, c.number);
+        EXPECT_EQ(settings.serialSettings, c.comSettings);
+        EXPECT_EQ(settings.pollIntervalSeconds, c.seconds);
         EXPECT_EQ(view.timerMs, c.seconds * 1000);
-        EXPECT_EQ(settings.MyHomeLoc, c.homeStored);
+        EXPECT_EQ(settings.homeLocator, c.homeStored);
         EXPECT_EQ(store.get(QStringLiteral("MyHomeLoc")), c.homeStored);
         // Only the home locator goes to the store at once.
         EXPECT_EQ(store.values.size(), 1);
@@ -265,14 +265,14 @@ TEST_F(OptionsTest, TypedTextIsNeitherCompletedNorReplacedByAnEntry)
         EXPECT_EQ(box->currentText(), QString::fromLatin1(t.typed)) << t.box;
     }
     QTest::mouseClick(member<QPushButton>(*d, "Command1"), Qt::LeftButton);
-    EXPECT_EQ(settings.GPSInterval, 10);
-    EXPECT_EQ(settings.ComPort, QStringLiteral("com1"));
-    EXPECT_EQ(settings.ComSettings, QStringLiteral("96,N,8,1"));
+    EXPECT_EQ(settings.pollIntervalSeconds, 10);
+    EXPECT_EQ(settings.portName, QStringLiteral("com1"));
+    EXPECT_EQ(settings.serialSettings, QStringLiteral("96,N,8,1"));
 }
 
 TEST_F(OptionsTest, SwitchingGpsOnAndOff)
 {
-    settings.GPSStatus = GpsOn;
+    settings.gpsStatus = GpsStatus::On;
     view.timerOn = false;
     {
         auto d = open();
@@ -281,7 +281,7 @@ TEST_F(OptionsTest, SwitchingGpsOnAndOff)
         view.info = QStringLiteral("GPS - Antennenhöhe: 545,4 m ü. NN (8)");
         d->Apply();
     }
-    EXPECT_EQ(settings.GPSStatus, QStringLiteral("GPS aus"));
+    EXPECT_EQ(settings.gpsStatus, GpsStatus::Off);
     EXPECT_FALSE(view.timerOn);
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(view.info, QString());
@@ -293,7 +293,7 @@ TEST_F(OptionsTest, SwitchingGpsOnAndOff)
         member<QRadioButton>(*d, "Option1", 0)->setChecked(true);
         d->Apply();
     }
-    EXPECT_EQ(settings.GPSStatus, QStringLiteral("GPS an"));
+    EXPECT_EQ(settings.gpsStatus, GpsStatus::On);
     EXPECT_TRUE(view.timerOn);
     EXPECT_EQ(view.windowCaption, QStringLiteral("Peilwerk"));
 }
@@ -318,7 +318,7 @@ TEST_F(OptionsTest, ChangedDegreeFormOrLocatorLengthEmptiesTheCoordinates)
         member<QRadioButton>(*d, c.option, c.index)->setChecked(true);
         member<QCheckBox>(*d, "Check1")->setChecked(true);
         d->Apply();
-        EXPECT_TRUE(settings.GPSZeit);
+        EXPECT_TRUE(settings.clockFollowsGps);
         if (c.emptied) {
             EXPECT_EQ(view.writes, (QList<Field>{Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr}));
             EXPECT_EQ(view.text(Field::MyLg), QString());
@@ -346,10 +346,10 @@ TEST_F(OptionsTest, CancelAndEscapeChangeNothing)
             QTest::keyClick(d.get(), Qt::Key_Escape);
         EXPECT_EQ(d->result(), QDialog::Rejected);
         EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(settings.GPSStatus, before.GPSStatus);
-        EXPECT_EQ(settings.GradDezimal, before.GradDezimal);
-        EXPECT_EQ(settings.GPSInterval, before.GPSInterval);
-        EXPECT_EQ(settings.MyHomeLoc, before.MyHomeLoc);
+        EXPECT_EQ(settings.gpsStatus, before.gpsStatus);
+        EXPECT_EQ(settings.decimalDegrees, before.decimalDegrees);
+        EXPECT_EQ(settings.pollIntervalSeconds, before.pollIntervalSeconds);
+        EXPECT_EQ(settings.homeLocator, before.homeLocator);
         EXPECT_TRUE(store.values.isEmpty());
         EXPECT_EQ(view.timerMs, 0);
     }
@@ -359,16 +359,16 @@ TEST_F(OptionsTest, ProbeListsFreeAndBusyPortsAndNamesTheirDevices)
 {
     port.ports = {{1, Port::Free}, {2, Port::Free}, {4, Port::Busy}, {6, Port::Failing},
                   {9, Port::Missing}};
-    values.ComPortNumber = 5;
+    values.portNumber = 5;
     auto d = open();
     QComboBox* c1 = combo(*d, "Combo1");
     EXPECT_EQ(items(*c1), (QStringList{"Com1", "Com2", "Com4", "Com6"}));
     EXPECT_EQ(c1->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("/dev/fake2 (Empfänger 2)"));
-    EXPECT_EQ(values.BusyComPort, 4);
+    EXPECT_EQ(values.busyPortNumber, 4);
     EXPECT_EQ(c1->currentIndex(), 3) << "the last entry";
     // The saved port 5 lies above the highest port that answered as usable (6 failed with
     // another error, which counts as usable): it stays.
-    EXPECT_EQ(values.ComPortNumber, 5);
+    EXPECT_EQ(values.portNumber, 5);
     EXPECT_EQ(port.closed, (QList<int>{1, 2}));
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(port.number, 29) << "left on the last port tried";
@@ -386,10 +386,10 @@ TEST_F(OptionsTest, SavedPortAboveEveryUsablePortFallsBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after);
         port.ports = c.ports;
-        values.ComPortNumber = 5;
+        values.portNumber = 5;
         auto d = open();
         d->reject();  // also when the user cancels
-        EXPECT_EQ(values.ComPortNumber, c.after);
+        EXPECT_EQ(values.portNumber, c.after);
     }
 }
 
@@ -397,12 +397,12 @@ TEST_F(OptionsTest, ProbeStopsAtTheFortiethFailure)
 {
     // A port left open makes every pass fail twice: setting the number and opening.
     port.holdOpen();
-    values.ComPortNumber = 3;
+    values.portNumber = 3;
     auto d = open();
     QComboBox* c1 = combo(*d, "Combo1");
     EXPECT_EQ(c1->count(), 19) << "ports 1 to 19 listed as busy, pass 20 stopped";
-    EXPECT_EQ(values.BusyComPort, 20);
-    EXPECT_EQ(values.ComPortNumber, 3);
+    EXPECT_EQ(values.busyPortNumber, 20);
+    EXPECT_EQ(values.portNumber, 3);
     EXPECT_EQ(port.number, 1) << "the number never changed";
     EXPECT_FALSE(view.busy);
 }
@@ -434,7 +434,7 @@ protected:
 
 TEST_F(OptionsCommandTest, CancelWithGpsOnResumesPollingAtOnce)
 {
-    settings.GPSStatus = GpsOn;
+    settings.gpsStatus = GpsStatus::On;
     view.timerOn = true;
     mainWindow.show();
     run([](FrmOptions& d) { QTest::keyClick(&d, Qt::Key_Escape); });
@@ -449,7 +449,7 @@ TEST_F(OptionsCommandTest, CancelWithGpsOnResumesPollingAtOnce)
 
 TEST_F(OptionsCommandTest, SwitchingGpsOffShowsItInTheStatusBar)
 {
-    settings.GPSStatus = GpsOn;
+    settings.gpsStatus = GpsStatus::On;
     view.timerOn = true;
     run([](FrmOptions& d) {
         d.findChildren<QRadioButton*>(QStringLiteral("Option1")).value(1)->setChecked(true);

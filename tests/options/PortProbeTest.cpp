@@ -53,7 +53,7 @@ TEST(PortProbe, FreeBusyAndMissingPortsOverPseudoTerminals)
 
     AppSettings settings;
     RuntimeValues values;
-    values.ComPortNumber = 9;
+    values.portNumber = 9;
     test::FakeMainView view;
     QtSerialPort port(store);
 
@@ -69,8 +69,8 @@ TEST(PortProbe, FreeBusyAndMissingPortsOverPseudoTerminals)
     EXPECT_EQ(combo1->itemText(0), QStringLiteral("Com2"));
     EXPECT_EQ(combo1->itemText(1), QStringLiteral("Com4"));
     EXPECT_TRUE(combo1->itemData(0, Qt::ToolTipRole).toString().startsWith(free.path));
-    EXPECT_EQ(values.BusyComPort, 4);
-    EXPECT_EQ(values.ComPortNumber, 2) << "the saved 9 lies above every usable port";
+    EXPECT_EQ(values.busyPortNumber, 4);
+    EXPECT_EQ(values.portNumber, 2) << "the saved 9 lies above every usable port";
     EXPECT_FALSE(port.isOpen());
     EXPECT_TRUE(other.isOpen()) << "the probe leaves the other user's port alone";
     // Opening a pseudo-terminal or failing on a missing device takes no waiting; a probe that

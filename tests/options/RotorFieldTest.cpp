@@ -46,18 +46,18 @@ protected:
 
 TEST_F(RotorField, ShowsTheSettingAndAppliesTheTrimmedText)
 {
-    settings.Rotor = QStringLiteral("shack-pi:4535");
+    settings.rotatorAddress = QStringLiteral("shack-pi:4535");
     auto d = open();
     ASSERT_NE(field(*d), nullptr);
     EXPECT_EQ(field(*d)->text(), QStringLiteral("shack-pi:4535"));
     field(*d)->setText(QStringLiteral("  localhost:4533 "));
     d->Apply();
-    EXPECT_EQ(settings.Rotor, QStringLiteral("localhost:4533"));
+    EXPECT_EQ(settings.rotatorAddress, QStringLiteral("localhost:4533"));
 
     auto again = open();
     field(*again)->clear();
     again->Apply();
-    EXPECT_TRUE(settings.Rotor.isEmpty());
+    EXPECT_TRUE(settings.rotatorAddress.isEmpty());
 }
 
 TEST_F(RotorField, CheckNamesTheModelAndPositionOrTheFailure)
@@ -84,7 +84,7 @@ TEST_F(RotorField, CheckNamesTheModelAndPositionOrTheFailure)
                                         "localhost:4533."));
     field(*d)->clear();
     EXPECT_EQ(check(*d), QStringLiteral("Kein Rotor eingestellt."));
-    EXPECT_TRUE(settings.Rotor.isEmpty()) << "checking changes no setting";
+    EXPECT_TRUE(settings.rotatorAddress.isEmpty()) << "checking changes no setting";
 }
 
 } // namespace

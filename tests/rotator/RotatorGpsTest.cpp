@@ -29,7 +29,7 @@ protected:
             GTEST_SKIP() << "needs rotctld (Debian package libhamlib-utils)";
         ASSERT_TRUE(pty.ok());
         ASSERT_TRUE(daemon.start());
-        store.set(QStringLiteral("GPS"), GpsOn);
+        store.set(QStringLiteral("GPS"), GpsStatusText(GpsStatus::On));
         store.set(QStringLiteral("GPS-Interval"), QStringLiteral("1"));
         store.set(QStringLiteral("Com"), QStringLiteral("Com1"));
         store.set(QStringLiteral("Com1"), pty.slavePath(), QStringLiteral("Ports"));

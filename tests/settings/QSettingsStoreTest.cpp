@@ -73,12 +73,12 @@ TEST_F(QSettingsStoreTest, TextsRoundTripThroughTheFile)
 TEST_F(QSettingsStoreTest, SettingsSurviveARestart)
 {
     AppSettings saved;
-    saved.GPSStatus = u"GPS an"_s;
-    saved.GradDezimal = true;
-    saved.GPSInterval = 0;
-    saved.ComSettings = u"19200,N,8,1"_s;
-    saved.ComPort = u"Com5"_s;
-    saved.Protokoll = true;
+    saved.gpsStatus = GpsStatus::On;
+    saved.decimalDegrees = true;
+    saved.pollIntervalSeconds = 0;
+    saved.serialSettings = u"19200,N,8,1"_s;
+    saved.portName = u"Com5"_s;
+    saved.writeGpsLog = true;
     {
         QSettingsStore store;
         SaveSettings(store, saved, 7, false, 2345.5, 678);
@@ -87,14 +87,14 @@ TEST_F(QSettingsStoreTest, SettingsSurviveARestart)
     AppSettings loaded;
     RuntimeValues values;
     LoadSettings(store, loaded, values);
-    EXPECT_EQ(loaded.GPSStatus, saved.GPSStatus);
-    EXPECT_TRUE(loaded.GradDezimal);
-    EXPECT_FALSE(loaded.GPSZeit);
-    EXPECT_EQ(loaded.GPSInterval, 0);
-    EXPECT_EQ(loaded.ComSettings, saved.ComSettings);
-    EXPECT_EQ(values.ComPortNumber, 5);
-    EXPECT_TRUE(loaded.Protokoll);
-    EXPECT_EQ(loaded.Radius, 7);
+    EXPECT_EQ(loaded.gpsStatus, saved.gpsStatus);
+    EXPECT_TRUE(loaded.decimalDegrees);
+    EXPECT_FALSE(loaded.clockFollowsGps);
+    EXPECT_EQ(loaded.pollIntervalSeconds, 0);
+    EXPECT_EQ(loaded.serialSettings, saved.serialSettings);
+    EXPECT_EQ(values.portNumber, 5);
+    EXPECT_TRUE(loaded.writeGpsLog);
+    EXPECT_EQ(loaded.radiusIndex, 7);
     EXPECT_DOUBLE_EQ(ReadWindowTwips(store, u"MainLeft"_s), 2345.5);
     EXPECT_DOUBLE_EQ(ReadWindowTwips(store, u"MainTop"_s), 678);
 }

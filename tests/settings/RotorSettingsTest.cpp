@@ -16,19 +16,19 @@ TEST(RotorSettings, MissingKeysMeanNoRotatorAndElevationZero)
     FakeStore store;
     AppSettings s;
     RuntimeValues v;
-    s.Rotor = QStringLiteral("stale:1");
-    s.RotorElevation = 12;
+    s.rotatorAddress = QStringLiteral("stale:1");
+    s.rotatorElevation = 12;
     LoadSettings(store, s, v);
-    EXPECT_TRUE(s.Rotor.isEmpty());
-    EXPECT_EQ(s.RotorElevation, 0);
+    EXPECT_TRUE(s.rotatorAddress.isEmpty());
+    EXPECT_EQ(s.rotatorElevation, 0);
 }
 
 TEST(RotorSettings, WrittenAtUnloadAndReadBackAlike)
 {
     FakeStore store;
     AppSettings s;
-    s.Rotor = QStringLiteral("shack-pi:4535");
-    s.RotorElevation = 12.5;
+    s.rotatorAddress = QStringLiteral("shack-pi:4535");
+    s.rotatorElevation = 12.5;
     SaveSettings(store, s, 2, false, 1000, 1000);
     EXPECT_EQ(store.get(QStringLiteral("Rotor")), QStringLiteral("shack-pi:4535"));
     EXPECT_EQ(store.get(QStringLiteral("Rotor-Elevation")), QStringLiteral("12,5"));  // German comma
@@ -36,8 +36,8 @@ TEST(RotorSettings, WrittenAtUnloadAndReadBackAlike)
     AppSettings back;
     RuntimeValues v;
     LoadSettings(store, back, v);
-    EXPECT_EQ(back.Rotor, s.Rotor);
-    EXPECT_EQ(back.RotorElevation, 12.5);
+    EXPECT_EQ(back.rotatorAddress, s.rotatorAddress);
+    EXPECT_EQ(back.rotatorElevation, 12.5);
 }
 
 TEST(RotorSettings, StoredTextsThatAreNoElevationGiveTheDefault)
@@ -53,7 +53,7 @@ TEST(RotorSettings, StoredTextsThatAreNoElevationGiveTheDefault)
         AppSettings s;
         RuntimeValues v;
         LoadSettings(store, s, v);
-        EXPECT_EQ(s.RotorElevation, c.elevation);
+        EXPECT_EQ(s.rotatorElevation, c.elevation);
     }
 }
 

@@ -27,9 +27,9 @@ Loaded Load(const FakeStore& store)
 {
     Loaded l;
     // Values left from before must not survive a load.
-    l.settings.GPSInterval = -7;
-    l.settings.ComPort = u"stale"_s;
-    l.values.GpsDataSeen = true;
+    l.settings.pollIntervalSeconds = -7;
+    l.settings.portName = u"stale"_s;
+    l.values.gpsDataSeen = true;
     LoadSettings(store, l.settings, l.values);
     return l;
 }
@@ -44,19 +44,19 @@ FakeStore StoreWith(const QString& key, const QString& value)
 TEST(LoadSettings, EmptyStoreGivesTheDefaults)
 {
     const Loaded l = Load(FakeStore{});
-    EXPECT_EQ(l.settings.GPSStatus, u"GPS aus"_s);
-    EXPECT_FALSE(l.settings.GradDezimal);
-    EXPECT_FALSE(l.settings.GPSZeit);
-    EXPECT_FALSE(l.settings.Loc10st);
-    EXPECT_FALSE(l.settings.Protokoll);
-    EXPECT_EQ(l.settings.GPSInterval, 30);
-    EXPECT_EQ(l.settings.ComSettings, u"4800,N,8,1"_s);
-    EXPECT_EQ(l.settings.ComPort, u"Com1"_s);
-    EXPECT_EQ(l.values.ComPortNumber, 1);
-    EXPECT_EQ(l.settings.MyHomeLoc, QString());
-    EXPECT_EQ(l.settings.Radius, 2);
-    EXPECT_FALSE(l.values.GpsDataSeen);
-    EXPECT_EQ(l.values.BusyComPort, 0);
+    EXPECT_EQ(l.settings.gpsStatus, GpsStatus::Off);
+    EXPECT_FALSE(l.settings.decimalDegrees);
+    EXPECT_FALSE(l.settings.clockFollowsGps);
+    EXPECT_FALSE(l.settings.tenCharacterLocators);
+    EXPECT_FALSE(l.settings.writeGpsLog);
+    EXPECT_EQ(l.settings.pollIntervalSeconds, 30);
+    EXPECT_EQ(l.settings.serialSettings, u"4800,N,8,1"_s);
+    EXPECT_EQ(l.settings.portName, u"Com1"_s);
+    EXPECT_EQ(l.values.portNumber, 1);
+    EXPECT_EQ(l.settings.homeLocator, QString());
+    EXPECT_EQ(l.settings.radiusIndex, 2);
+    EXPECT_FALSE(l.values.gpsDataSeen);
+    EXPECT_EQ(l.values.busyPortNumber, 0);
 }
 
 TEST(LoadSettings, TextKeysAreTakenAsStored)
@@ -67,11 +67,11 @@ TEST(LoadSettings, TextKeysAreTakenAsStored)
     store.set(u"Bit-Sek"_s, u"9600"_s);
     store.set(u"Com"_s, u"COM3"_s);
     const Loaded l = Load(store);
-    EXPECT_EQ(l.settings.GPSStatus, u"GPS an"_s);
-    EXPECT_EQ(l.settings.MyHomeLoc, u"JO62QM"_s);
-    EXPECT_EQ(l.settings.ComSettings, u"9600,N,8,1"_s);
-    EXPECT_EQ(l.settings.ComPort, u"COM3"_s);
-    EXPECT_EQ(l.values.ComPortNumber, 3);
+    EXPECT_EQ(l.settings.gpsStatus, GpsStatus::On);
+    EXPECT_EQ(l.settings.homeLocator, u"JO62QM"_s);
+    EXPECT_EQ(l.settings.serialSettings, u"9600,N,8,1"_s);
+    EXPECT_EQ(l.settings.portName, u"COM3"_s);
+    EXPECT_EQ(l.values.portNumber, 3);
 }
 
 // An existing empty value is not a missing key.
@@ -81,8 +81,9 @@ TEST(LoadSettings, EmptyValuesAreNotMissingKeys)
     store.set(u"Bit-Sek"_s, QString());
     store.set(u"GPS"_s, QString());
     const Loaded l = Load(store);
-    EXPECT_EQ(l.settings.ComSettings, u",N,8,1"_s);
-    EXPECT_EQ(l.settings.GPSStatus, QString());
+    EXPECT_EQ(l.settings.serialSettings, u",N,8,1"_s);
+    // Only the exact "GPS an" the program writes switches reception on.
+    EXPECT_EQ(l.settings.gpsStatus, GpsStatus::Off);
 }
 
 struct IntervalCase {
@@ -101,7 +102,7 @@ TEST(LoadSettings, PollIntervalIsRoundedAndCapped)
     };
     for (const auto& c : cases) {
         const Loaded l = Load(StoreWith(u"GPS-Interval"_s, QString::fromUtf8(c.text)));
-        EXPECT_EQ(l.settings.GPSInterval, c.seconds) << "GPS-Interval " << c.text;
+        EXPECT_EQ(l.settings.pollIntervalSeconds, c.seconds) << "GPS-Interval " << c.text;
     }
 }
 
@@ -121,10 +122,10 @@ TEST(LoadSettings, BooleansReadTrueAndFalseInAnyCaseElseTheDefault)
     for (const char* key : keys) {
         for (const auto& c : cases) {
             const Loaded l = Load(StoreWith(QString::fromUtf8(key), QString::fromUtf8(c.text)));
-            const bool got = QByteArray(key) == "Grad_Dezimal" ? l.settings.GradDezimal
-                             : QByteArray(key) == "GPS-Zeit"   ? l.settings.GPSZeit
-                             : QByteArray(key) == "Loc10st"    ? l.settings.Loc10st
-                                                               : l.settings.Protokoll;
+            const bool got = QByteArray(key) == "Grad_Dezimal" ? l.settings.decimalDegrees
+                             : QByteArray(key) == "GPS-Zeit"   ? l.settings.clockFollowsGps
+                             : QByteArray(key) == "Loc10st"    ? l.settings.tenCharacterLocators
+                                                               : l.settings.writeGpsLog;
             EXPECT_EQ(got, c.value) << key << " = \"" << c.text << '"';
         }
     }
@@ -149,8 +150,8 @@ TEST(LoadSettings, PortNumberFollowsTheFirstThreeCharacters)
     };
     for (const auto& c : cases) {
         const Loaded l = Load(StoreWith(u"Com"_s, QString::fromUtf8(c.text)));
-        EXPECT_EQ(l.settings.ComPort, QString::fromUtf8(c.port)) << "Com " << c.text;
-        EXPECT_EQ(l.values.ComPortNumber, c.number) << "Com " << c.text;
+        EXPECT_EQ(l.settings.portName, QString::fromUtf8(c.port)) << "Com " << c.text;
+        EXPECT_EQ(l.values.portNumber, c.number) << "Com " << c.text;
     }
 }
 
@@ -168,7 +169,7 @@ TEST(LoadSettings, RadiusIsAListIndexFromMinusOneToEleven)
     };
     for (const auto& c : cases) {
         const Loaded l = Load(StoreWith(u"Radius"_s, QString::fromUtf8(c.text)));
-        EXPECT_EQ(l.settings.Radius, c.index) << "Radius " << c.text;
+        EXPECT_EQ(l.settings.radiusIndex, c.index) << "Radius " << c.text;
     }
 }
 
@@ -195,15 +196,15 @@ TEST(ReadWindowTwips, RegionalNumberElseThousand)
 AppSettings Sample()
 {
     AppSettings s;
-    s.GPSStatus = u"GPS an"_s;
-    s.GradDezimal = true;
-    s.GPSZeit = false;
-    s.GPSInterval = 12;
-    s.Loc10st = true;
-    s.ComSettings = u"9600,N,8,1"_s;
-    s.ComPort = u"Com12"_s;
-    s.Protokoll = true;
-    s.MyHomeLoc = u"JO62QM"_s;
+    s.gpsStatus = GpsStatus::On;
+    s.decimalDegrees = true;
+    s.clockFollowsGps = false;
+    s.pollIntervalSeconds = 12;
+    s.tenCharacterLocators = true;
+    s.serialSettings = u"9600,N,8,1"_s;
+    s.portName = u"Com12"_s;
+    s.writeGpsLog = true;
+    s.homeLocator = u"JO62QM"_s;
     return s;
 }
 
@@ -229,26 +230,26 @@ TEST(SaveSettings, WritesEveryKeyInItsTextForm)
 TEST(SaveSettings, EdgeValuesRoundTrip)
 {
     AppSettings s = Sample();
-    s.GPSInterval = 0;
-    s.ComSettings = u",N,8,1"_s;
+    s.pollIntervalSeconds = 0;
+    s.serialSettings = u",N,8,1"_s;
     FakeStore store;
     SaveSettings(store, s, -1, false, 1000, 1000);
     EXPECT_EQ(store.get(u"GPS-Interval"_s), QString());
     EXPECT_EQ(store.get(u"Bit-Sek"_s), QString());
     EXPECT_EQ(store.get(u"Radius"_s), u"-1"_s);
 
-    store.set(u"MyHomeLoc"_s, s.MyHomeLoc);
+    store.set(u"MyHomeLoc"_s, s.homeLocator);
     const Loaded l = Load(store);
-    EXPECT_EQ(l.settings.GPSInterval, 0);
-    EXPECT_EQ(l.settings.ComSettings, u",N,8,1"_s);
-    EXPECT_EQ(l.settings.Radius, -1);
-    EXPECT_EQ(l.settings.GPSStatus, s.GPSStatus);
-    EXPECT_EQ(l.settings.GradDezimal, s.GradDezimal);
-    EXPECT_EQ(l.settings.GPSZeit, s.GPSZeit);
-    EXPECT_EQ(l.settings.Loc10st, s.Loc10st);
-    EXPECT_EQ(l.settings.Protokoll, s.Protokoll);
-    EXPECT_EQ(l.settings.ComPort, s.ComPort);
-    EXPECT_EQ(l.values.ComPortNumber, 12);
+    EXPECT_EQ(l.settings.pollIntervalSeconds, 0);
+    EXPECT_EQ(l.settings.serialSettings, u",N,8,1"_s);
+    EXPECT_EQ(l.settings.radiusIndex, -1);
+    EXPECT_EQ(l.settings.gpsStatus, s.gpsStatus);
+    EXPECT_EQ(l.settings.decimalDegrees, s.decimalDegrees);
+    EXPECT_EQ(l.settings.clockFollowsGps, s.clockFollowsGps);
+    EXPECT_EQ(l.settings.tenCharacterLocators, s.tenCharacterLocators);
+    EXPECT_EQ(l.settings.writeGpsLog, s.writeGpsLog);
+    EXPECT_EQ(l.settings.portName, s.portName);
+    EXPECT_EQ(l.values.portNumber, 12);
 }
 
 TEST(SaveSettings, WindowEdgesReadBackInSinglePrecision)
@@ -333,12 +334,12 @@ TEST(LoadSettings, AnyStoredTextGivesUsableValues)
         for (const char* key : keys)
             store.set(QString::fromUtf8(key), text);
         const Loaded l = Load(store);
-        EXPECT_GE(l.settings.GPSInterval, 0);
-        EXPECT_LE(l.settings.GPSInterval, 65);
-        EXPECT_GE(l.settings.Radius, -1);
-        EXPECT_LE(l.settings.Radius, 11);
-        EXPECT_GE(l.settings.ComPort.size(), 3);
-        EXPECT_TRUE(l.settings.ComSettings.endsWith(u",N,8,1"_s));
+        EXPECT_GE(l.settings.pollIntervalSeconds, 0);
+        EXPECT_LE(l.settings.pollIntervalSeconds, 65);
+        EXPECT_GE(l.settings.radiusIndex, -1);
+        EXPECT_LE(l.settings.radiusIndex, 11);
+        EXPECT_GE(l.settings.portName.size(), 3);
+        EXPECT_TRUE(l.settings.serialSettings.endsWith(u",N,8,1"_s));
         EXPECT_TRUE(std::isfinite(ReadWindowTwips(store, u"MainLeft"_s)));
     }
 }
@@ -348,9 +349,9 @@ TEST(LoadSettings, AnyStoredTextGivesUsableValues)
 TEST(LoadSettings, ReceiverSourceAndTalkers)
 {
     const Loaded empty = Load(FakeStore{});
-    EXPECT_FALSE(empty.settings.AlleSysteme);
-    EXPECT_EQ(empty.settings.GPSQuelle, u"Schnittstelle"_s);
-    EXPECT_EQ(empty.settings.Gpsd, u"localhost:2947"_s);
+    EXPECT_FALSE(empty.settings.allTalkers);
+    EXPECT_EQ(empty.settings.gpsSource, u"Schnittstelle"_s);
+    EXPECT_EQ(empty.settings.gpsdAddress, u"localhost:2947"_s);
 
     const struct {
         const char* source;
@@ -371,24 +372,24 @@ TEST(LoadSettings, ReceiverSourceAndTalkers)
         store.set(u"gpsd"_s, QString::fromUtf8(c.gpsd));
         store.set(u"AlleSysteme"_s, QString::fromUtf8(c.alle));
         const Loaded l = Load(store);
-        EXPECT_EQ(l.settings.GPSQuelle, QString::fromUtf8(c.wantSource));
-        EXPECT_EQ(l.settings.Gpsd, QString::fromUtf8(c.wantGpsd));
-        EXPECT_EQ(l.settings.AlleSysteme, c.wantAlle);
+        EXPECT_EQ(l.settings.gpsSource, QString::fromUtf8(c.wantSource));
+        EXPECT_EQ(l.settings.gpsdAddress, QString::fromUtf8(c.wantGpsd));
+        EXPECT_EQ(l.settings.allTalkers, c.wantAlle);
     }
 
     AppSettings s;
-    s.AlleSysteme = true;
-    s.GPSQuelle = u"gpsd"_s;
-    s.Gpsd = u"192.0.2.7:2948"_s;
+    s.allTalkers = true;
+    s.gpsSource = u"gpsd"_s;
+    s.gpsdAddress = u"192.0.2.7:2948"_s;
     FakeStore store;
     SaveSettings(store, s, 2, false, 0, 0);
     EXPECT_EQ(store.get(u"AlleSysteme"_s), u"True"_s);
     EXPECT_EQ(store.get(u"GPS-Quelle"_s), u"gpsd"_s);
     EXPECT_EQ(store.get(u"gpsd"_s), u"192.0.2.7:2948"_s);
     const Loaded back = Load(store);
-    EXPECT_TRUE(back.settings.AlleSysteme);
-    EXPECT_EQ(back.settings.GPSQuelle, u"gpsd"_s);
-    EXPECT_EQ(back.settings.Gpsd, u"192.0.2.7:2948"_s);
+    EXPECT_TRUE(back.settings.allTalkers);
+    EXPECT_EQ(back.settings.gpsSource, u"gpsd"_s);
+    EXPECT_EQ(back.settings.gpsdAddress, u"192.0.2.7:2948"_s);
 }
 
 } // namespace

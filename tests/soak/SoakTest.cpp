@@ -1,6 +1,7 @@
 // N GPS polls back to back: PollGps over QtSerialPort on a pseudo-terminal that a thread feeds
 // with the real receiver captures, over and over. Resident memory and open descriptors must
 // stay flat: a descriptor or a buffer left behind by one poll would add up here.
+#include "settings/ProgramTexts.h"
 #include "calculation/Calculator.h"
 #include "calculation/MainView.h"
 #include "gps/AltitudeHistogram.h"
@@ -201,9 +202,9 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     SoakView view;
     AppSettings settings;
     RuntimeValues values;
-    settings.GPSStatus = QStringLiteral("GPS an");
-    settings.GradDezimal = false;
-    values.ComPortNumber = 7;
+    settings.gpsStatus = GpsStatus::On;
+    settings.decimalDegrees = false;
+    values.portNumber = 7;
     Calculator calculator(view, settings, messages);
     AltitudeHistogram altitudes;
     GpsCapture capture(port, clock, messages, view, values);
@@ -212,7 +213,7 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     int withPosition = 0;
     auto poll = [&] {
         view.fields.remove(Field::MyLg);
-        poller.PollGps(values.ComPortNumber, settings.ComSettings);
+        poller.PollGps(values.portNumber, settings.serialSettings);
         if (!view.fields.value(Field::MyLg).isEmpty())
             ++withPosition;
     };
@@ -233,7 +234,7 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     std::printf("soak: %d polls in %.1f s (%.2f ms a poll), %d wrote a position, "
                 "%lld bytes fed, fail count at end %d, GPS status \"%s\"\n",
                 polls, static_cast<double>(ms) / 1000, static_cast<double>(ms) / polls, withPosition,
-                receiver.written(), poller.failCount(), qPrintable(settings.GPSStatus));
+                receiver.written(), poller.failCount(), qPrintable(GpsStatusText(settings.gpsStatus)));
     std::printf("soak: VmRSS before set-up %ld kB, after %d warm-up polls %ld kB, at the end %ld kB "
                 "(%+ld kB)\n",
                 rssBefore, WarmUpPolls, rssStart, rssEnd, rssEnd - rssStart);
@@ -241,7 +242,7 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
                 static_cast<long long>(fdsBefore), static_cast<long long>(fdsStart),
                 static_cast<long long>(fdsEnd));
 
-    EXPECT_EQ(settings.GPSStatus, QStringLiteral("GPS an"));
+    EXPECT_EQ(settings.gpsStatus, GpsStatus::On);
     EXPECT_GT(withPosition, polls / 2);
     EXPECT_EQ(fdsEnd, fdsStart);
     EXPECT_FALSE(port.isOpen());

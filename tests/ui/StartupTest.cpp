@@ -64,12 +64,12 @@ struct GpsCase { const char* stored; bool timerOn; };
 void PrintTo(const GpsCase& c, std::ostream* os) { *os << '"' << c.stored << '"'; }
 std::string GpsCaseName(const ::testing::TestParamInfo<GpsCase>& info)
 {
-    const char* names[] = {"GpsAus", "GpsAn", "LowerCaseGpsAus", "Empty"};
+    const char* names[] = {"GpsAus", "GpsAn", "LowerCaseGpsAus", "Empty", "LowerCaseGpsAn"};
     return names[info.index];
 }
 class StartupGps : public Startup, public ::testing::WithParamInterface<GpsCase> {};
 
-TEST_P(StartupGps, OnlyTheExactGpsAusTextLeavesTheTimerOff)
+TEST_P(StartupGps, OnlyTheExactGpsAnTextStartsTheTimer)
 {
     store.set(QStringLiteral("GPS"), QString::fromUtf8(GetParam().stored));
     connect = [](FrmMain& w) { w.setGpsActivation([] {}); };
@@ -80,7 +80,8 @@ TEST_P(StartupGps, OnlyTheExactGpsAusTextLeavesTheTimerOff)
 
 INSTANTIATE_TEST_SUITE_P(Table, StartupGps,
                          ::testing::Values(GpsCase{"GPS aus", false}, GpsCase{"GPS an", true},
-                                           GpsCase{"gps aus", true}, GpsCase{"", true}),
+                                           GpsCase{"gps aus", false}, GpsCase{"", false},
+                                           GpsCase{"gps an", false}),
                          GpsCaseName);
 
 TEST_F(Startup, RadiusIndexMinusOneLeavesTheBoxEmptyAndOutOfRangeKeepsTheDefault)
@@ -161,7 +162,7 @@ TEST_F(Startup, ActivateRunsAgainWhenAModalDialogOfTheProgramCloses)
     edit("tbFremdLoc")->setFocus();
     window->setText(Field::MyLoc, QString());
     store.set(QStringLiteral("MyHomeLoc"), QStringLiteral("JO62QM"));
-    state.settings.MyHomeLoc = QStringLiteral("JO62QM");
+    state.settings.homeLocator = QStringLiteral("JO62QM");
     QDialog options(window.get());
     options.setModal(true);
     options.show();
