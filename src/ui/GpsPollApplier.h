@@ -31,8 +31,11 @@ public:
 
     MsgResult Show(const GpsMessage& message);
 
-private:
+    // The capture of one poll with the window's part of it: lbInfo emptied, the warning before
+    // a busy port, one round of pending events once the port is open.
     CaptureResult Capture();
+
+private:
     void Apply(const PollStep& step);
 
     GpsReceiver& receiver_;
