@@ -51,6 +51,7 @@ GpsMessage GpsCapture::BusyPortWarning()
 
 CaptureResult GpsCapture::Declined()
 {
+    otherTalker_.clear();
     return Ended(CaptureOutcome::OtherPort, CaptureOtherPort);
 }
 

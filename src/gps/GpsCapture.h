@@ -88,9 +88,9 @@ public:
     }
 
     // The warning shown before a port that the port probe found in use; OK tries anyway,
-    // Cancel ends the capture with Declined().
+    // Cancel ends the capture with Declined(), the port untouched.
     static GpsMessage BusyPortWarning();
-    static CaptureResult Declined();
+    CaptureResult Declined();
 
     // Sets up and opens the source. A result when the capture ends here; nullopt when it goes
     // on: the window processes its pending events once, then Collect waits for the sentence.

@@ -45,7 +45,7 @@ CaptureResult GpsPollApplier::Capture()
     view_.setInfoText(QString());
     if (GpsReceiver::WarnsBusyPort(request, values_)
         && Show(GpsCapture::BusyPortWarning()) == MsgResult::Cancel)
-        return GpsCapture::Declined();
+        return capture.Declined();
     if (std::optional<CaptureResult> ended = capture.Open(request))
         return *ended;
     view_.processEvents();
