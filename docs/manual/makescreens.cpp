@@ -145,19 +145,19 @@ int main(int argc, char** argv)
     store.write(QStringLiteral("Settings"), QStringLiteral("Rotor"), QStringLiteral("localhost:4533"));
     NoMessages messages;
     OnlyInstance instance;
-    const auto window = Main(state, StartupServices{store, messages, instance, {}});
+    const auto window = StartMainWindow(state, StartupServices{store, messages, instance, {}});
     if (!window)
         return 1;
     window->setUnloadHandler({});
     ConnectMap(*window);
     // The commands of the other windows, so that the tool bar shows them available.
-    for (auto command : {FrmMain::Command::GpsHoehe, FrmMain::Command::Protokoll,
-                         FrmMain::Command::Grundeinstellungen, FrmMain::Command::Hilfe,
-                         FrmMain::Command::Info, FrmMain::Command::PeilungImDetail,
-                         FrmMain::Command::RotorDrehen})
+    for (auto command : {FrmMain::Command::GpsAltitude, FrmMain::Command::GpsLog,
+                         FrmMain::Command::Options, FrmMain::Command::Help,
+                         FrmMain::Command::About, FrmMain::Command::BearingDetails,
+                         FrmMain::Command::TurnRotator})
         window->connectCommand(command, [] {});
     window->setText(Field::FremdLoc, RemoteLocator);
-    window->Rechnen();
+    window->calculateCommand();
     bool ok = save(*window, out, "hauptfenster.png");
 
     ExamplePorts ports;
@@ -185,11 +185,11 @@ int main(int argc, char** argv)
     }
 
     // The map of the manual's example: JO62QM to FN30AS, short and long path.
-    window->ClearFields();
+    window->clearFields();
     window->setText(Field::MyLoc, QStringLiteral("JO62QM"));
     window->setText(Field::FremdLoc, QStringLiteral("FN30AS"));
-    window->Rechnen();
-    window->action(FrmMain::Command::Karte)->trigger();
+    window->calculateCommand();
+    window->action(FrmMain::Command::Map)->trigger();
     if (FrmMap* map = MapOf(*window))
         ok = save(*map, out, "karte.png") && ok;
     else
