@@ -14,7 +14,7 @@
 #include "ui/FrmAbout.h"
 #include "ui/FrmMain.h"
 #include "ui/FrmMap.h"
-#include "ui/FrmOptions.h"
+#include "ui/OptionsCommand.h"
 #include "ui/FrmPeilung.h"
 #include "ui/HelpRoutines.h"
 #include "ui/MapCommand.h"
@@ -164,9 +164,10 @@ int main(int argc, char** argv)
     state.values.portNumber = 5;
     state.settings.portName = QStringLiteral("Com5");
     {
-        FrmOptions options({state.settings, state.values, store, ports, *window, nullptr}, window.get());
-        options.show();
-        ok = save(options, out, "grundeinstellungen.png") && ok;
+        const auto options = CreateOptionsDialog({state.settings, state.values, store, ports, *window, nullptr},
+                                                 window.get());
+        options->show();
+        ok = save(*options, out, "grundeinstellungen.png") && ok;
     }
 
     Nothing nothing;
