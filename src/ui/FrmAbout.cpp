@@ -24,8 +24,8 @@ constexpr int ClientHeight = 3624;
 constexpr int TitlePoints = 16;
 
 const QString Caption = QStringLiteral("Info Peilwerk");
-const QString Achtung = QStringLiteral("Achtung:");
-const QString Disclaimer = QStringLiteral(
+const QString WarningHeadingText = QStringLiteral("Achtung:");
+const QString WarningText = QStringLiteral(
     "Bei Fehlern in der Beschaltung der Schnittstelle (Anschlusskabel) kann es zeitweise zum "
     "Hängenbleiben des Betriebssystems kommen !");
 
@@ -96,10 +96,10 @@ void FrmAbout::createControls()
 
     warningHeading_ = label("lblAchtung", twipsRect(240, 2640, 732, 252), Qt::AlignLeft | Qt::AlignTop,
                         false);
-    warningHeading_->setText(Achtung);
+    warningHeading_->setText(WarningHeadingText);
     warning_ = label("lblDisclaimer", twipsRect(1032, 2628, 3096, 828),
                            Qt::AlignLeft | Qt::AlignTop, true);
-    warning_->setText(Disclaimer);
+    warning_->setText(WarningText);
     // The warning keeps its place and width; where the system font runs to a further line the
     // label grows down into the free margin below it rather than cutting the last line off.
     const int needed = warning_->heightForWidth(warning_->width());
