@@ -180,7 +180,7 @@ int main(int argc, char** argv)
     {
         FrmPeilung details({[] { return true; }, [](double) {}, [] { return false; }, [] {}},
                            window.get());
-        details.Show(DetailsOf(*window->shownResult()));
+        details.showDetails(DetailsOf(*window->shownResult()));
         details.show();
         ok = save(details, out, "peilung.png") && ok;
     }

@@ -67,7 +67,7 @@ void FrmMainRotator::resultChanged()
     if (!details_)
         return;
     const std::optional<BearingPair>& pair = window_.shownResult();
-    details_->Show(pair ? DetailsOf(*pair) : std::nullopt);
+    details_->showDetails(pair ? DetailsOf(*pair) : std::nullopt);
 }
 
 void FrmMainRotator::TurnOrStop()

@@ -70,7 +70,7 @@ FrmPeilung::FrmPeilung(Rotator rotator, QWidget* owner)
     // It stays open beside the main window, which goes on working.
     setModal(false);
     createControls();
-    Show(std::nullopt);
+    showDetails(std::nullopt);
 }
 
 QRect FrmPeilung::twipsRect(int left, int top, int width, int height) const
@@ -180,7 +180,7 @@ void FrmPeilung::createControls()
     okButton_->setFocus();
 }
 
-void FrmPeilung::Show(const std::optional<BearingDetails>& details)
+void FrmPeilung::showDetails(const std::optional<BearingDetails>& details)
 {
     details_ = details;
     if (!details) {

@@ -29,7 +29,7 @@ public:
     explicit FrmPeilung(Rotator rotator, QWidget* owner = nullptr);
 
     // The details to show; nullopt while the main window shows no result.
-    void Show(const std::optional<BearingDetails>& details);
+    void showDetails(const std::optional<BearingDetails>& details);
     const std::optional<BearingDetails>& details() const { return details_; }
     // The buttons follow the rotator's setting and the bearings shown.
     void refreshButtons();
