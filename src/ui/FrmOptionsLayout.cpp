@@ -117,32 +117,32 @@ void FrmOptions::createControls()
         return o;
     };
 
-    auto* label1 = label(this, "Label1", QStringLiteral("Daten vom GPS-Empfänger im NMEA 0183-Protokoll"),
+    auto* heading = label(this, "Label1", QStringLiteral("Daten vom GPS-Empfänger im NMEA 0183-Protokoll"),
                          twipsRect(210, 60, 4215, 210), Qt::AlignHCenter);
-    label1->setFont(bold);
+    heading->setFont(bold);
     // The bold heading can be wider than its place in the system font; centred, it may take the
     // dialog's whole width.
-    if (label1->sizeHint().width() > label1->width())
-        label1->setGeometry(0, label1->y(), twipsRect(0, 0, ClientWidth, 0).width(), label1->height());
-    auto* label4 = label(this, "Label4", QStringLiteral("all&e"), twipsRect(1020, 480, 435, 255),
+    if (heading->sizeHint().width() > heading->width())
+        heading->setGeometry(0, heading->y(), twipsRect(0, 0, ClientWidth, 0).width(), heading->height());
+    auto* intervalLabel = label(this, "Label4", QStringLiteral("all&e"), twipsRect(1020, 480, 435, 255),
                          Qt::AlignRight);
     pollIntervalBox_ = combo("Combo3", QStringLiteral("GPS-Dateninterval (Sekunden)"),
                     QStringLiteral(" GPS-Dateninterval "), twipsRect(1680, 420, 972, 288));
     label(this, "Label5", QStringLiteral("Sekunden"), twipsRect(2760, 480, 915, 255), Qt::AlignLeft);
-    auto* label2 = label(this, "Label2", QStringLiteral("&Schnittstelle:"),
+    auto* portLabel = label(this, "Label2", QStringLiteral("&Schnittstelle:"),
                          twipsRect(480, 1020, 1035, 255), Qt::AlignRight);
     portBox_ = combo("Combo1", QStringLiteral("Schnittstelle"), QStringLiteral(" Com1...Com29 "),
                     twipsRect(1680, 960, 972, 288));
     // Label3 begins inside Combo1 (2640 < 1680 + 972); its text is right-aligned, so it starts
     // where the box ends and the two do not overlap.
-    QRect label3Rect = twipsRect(2640, 1020, 855, 255);
-    label3Rect.setLeft(std::max(label3Rect.left(), portBox_->geometry().right() + 1));
-    auto* label3 = label(this, "Label3", QStringLiteral("&Baudrate:"), label3Rect, Qt::AlignRight);
+    QRect baudRateLabelRect = twipsRect(2640, 1020, 855, 255);
+    baudRateLabelRect.setLeft(std::max(baudRateLabelRect.left(), portBox_->geometry().right() + 1));
+    auto* baudRateLabel = label(this, "Label3", QStringLiteral("&Baudrate:"), baudRateLabelRect, Qt::AlignRight);
     baudRateBox_ = combo("Combo2", QStringLiteral("Baudrate"), QStringLiteral(" Bit pro Sekunde "),
                     twipsRect(3540, 960, 915, 315));
-    label4->setBuddy(pollIntervalBox_);
-    label2->setBuddy(portBox_);
-    label3->setBuddy(baudRateBox_);
+    intervalLabel->setBuddy(pollIntervalBox_);
+    portLabel->setBuddy(portBox_);
+    baudRateLabel->setBuddy(baudRateBox_);
 
     // Line2 grey over Line1 white: an engraved rule across the dialog.
     const struct {
@@ -163,46 +163,46 @@ void FrmOptions::createControls()
         line->setPalette(p);
     }
 
-    auto* frame1 = frame("Frame1", QStringLiteral("GPS-Empfang"), twipsRect(180, 1560, 1335, 1815));
-    receptionOn_ = option(frame1, "Option1", 0, QStringLiteral("&Ein"),
+    auto* receptionFrame = frame("Frame1", QStringLiteral("GPS-Empfang"), twipsRect(180, 1560, 1335, 1815));
+    receptionOn_ = option(receptionFrame, "Option1", 0, QStringLiteral("&Ein"),
                          QStringLiteral(" GPS-Empfänger übermittelt Daten "), twipsRect(240, 240, 855, 315));
-    receptionOff_ = option(frame1, "Option1", 1, QStringLiteral("A&us"),
+    receptionOff_ = option(receptionFrame, "Option1", 1, QStringLiteral("A&us"),
                          QStringLiteral(" GPS-Empfänger nicht aktiv "), twipsRect(240, 840, 795, 255));
-    clockFollowsGpsBox_ = new QCheckBox(QStringLiteral("GPS-&Zeit"), frame1);
+    clockFollowsGpsBox_ = new QCheckBox(QStringLiteral("GPS-&Zeit"), receptionFrame);
     clockFollowsGpsBox_->setObjectName(QStringLiteral("Check1"));
     clockFollowsGpsBox_->setToolTip(QStringLiteral(" GPS-Zeit (Min/Sek) übernehmen "));
     clockFollowsGpsBox_->setFont(plain);
     clockFollowsGpsBox_->setGeometry(twipsRect(240, 1380, 975, 315));
 
-    auto* frame2 = frame("Frame2", QStringLiteral("Graddarstellung"), twipsRect(1680, 1560, 2775, 615));
-    degreesMinutesSeconds_ = option(frame2, "Option3", -1, QStringLiteral("&Grd/Min/Sek"),
+    auto* degreeFrame = frame("Frame2", QStringLiteral("Graddarstellung"), twipsRect(1680, 1560, 2775, 615));
+    degreesMinutesSeconds_ = option(degreeFrame, "Option3", -1, QStringLiteral("&Grd/Min/Sek"),
                       QStringLiteral(" in Grad, Minuten u. Sekunden "), twipsRect(240, 240, 1275, 255));
-    decimalDegrees_ = option(frame2, "Option4", -1, QStringLiteral("&Dezimal"),
+    decimalDegrees_ = option(degreeFrame, "Option4", -1, QStringLiteral("&Dezimal"),
                       QStringLiteral(" Dezimal mit Komma "), twipsRect(1620, 240, 1035, 255));
 
-    auto* frame3 = frame("Frame3", QStringLiteral("Locatordarstellung"), twipsRect(1680, 2280, 2775, 615));
-    sixCharacters_ = option(frame3, "Option2", 0, QStringLiteral("&6 st."), QStringLiteral(" normal "),
+    auto* locatorFrame = frame("Frame3", QStringLiteral("Locatordarstellung"), twipsRect(1680, 2280, 2775, 615));
+    sixCharacters_ = option(locatorFrame, "Option2", 0, QStringLiteral("&6 st."), QStringLiteral(" normal "),
                          twipsRect(240, 240, 1215, 255));
-    tenCharacters_ = option(frame3, "Option2", 1, QStringLiteral("&10 st."),
+    tenCharacters_ = option(locatorFrame, "Option2", 1, QStringLiteral("&10 st."),
                          QStringLiteral(" hohe Genauigkeit "), twipsRect(1620, 240, 1035, 255));
 
-    auto* label6 = label(this, "Label6", QStringLiteral("My &Home - Loc:"),
+    auto* homeLocatorLabel = label(this, "Label6", QStringLiteral("My &Home - Loc:"),
                          twipsRect(1740, 3120, 1275, 255), Qt::AlignRight);
     homeLocatorEdit_ = new QLineEdit(this);
     homeLocatorEdit_->setObjectName(QStringLiteral("Text1"));
     homeLocatorEdit_->setMaxLength(HomeLocatorLength);
     homeLocatorEdit_->setToolTip(QStringLiteral(" Eigener Locator/Vorgabe  "));
     homeLocatorEdit_->setGeometry(twipsRect(3120, 3060, 1335, 315));
-    label6->setBuddy(homeLocatorEdit_);
+    homeLocatorLabel->setBuddy(homeLocatorEdit_);
 
-    auto* label7 = label(this, "Label7", QStringLiteral("&Rotor:"), twipsRect(480, RotorRowTop + 60, 1035, 255),
+    auto* rotatorLabel = label(this, "Label7", QStringLiteral("&Rotor:"), twipsRect(480, RotorRowTop + 60, 1035, 255),
                          Qt::AlignRight);
     rotatorAddressEdit_ = new QLineEdit(this);
     rotatorAddressEdit_->setObjectName(QStringLiteral("Text2"));
     rotatorAddressEdit_->setToolTip(QStringLiteral(" Rotor-Dienst rotctld als Rechner:Port, leer = kein Rotor "));
     rotatorAddressEdit_->setPlaceholderText(QStringLiteral("localhost:4533"));
     rotatorAddressEdit_->setGeometry(twipsRect(1680, RotorRowTop, 1755, 315));
-    label7->setBuddy(rotatorAddressEdit_);
+    rotatorLabel->setBuddy(rotatorAddressEdit_);
     checkRotorButton_ = new QPushButton(QStringLiteral("&Prüfen"), this);
     checkRotorButton_->setObjectName(QStringLiteral("cmdPruefen"));
     checkRotorButton_->setToolTip(QStringLiteral(" Verbindung zum Rotor-Dienst prüfen "));
@@ -252,11 +252,11 @@ void FrmOptions::createControls()
 
 void FrmOptions::createSourceControls(const QFont& bold)
 {
-    auto* frame4 = new QGroupBox(QStringLiteral("GPS-Quelle"), this);
-    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* sourceFrame = new QGroupBox(QStringLiteral("GPS-Quelle"), this);
+    sourceFrame->setObjectName(QStringLiteral("Frame4"));
     // Right of the rules under the port row, which reach 4680 twips.
-    frame4->setGeometry(twipsRect(ClientWidth + 60, 60, SourceColumnWidth - 240, ClientHeight - 120));
-    frame4->setFont(bold);
+    sourceFrame->setGeometry(twipsRect(ClientWidth + 60, 60, SourceColumnWidth - 240, ClientHeight - 120));
+    sourceFrame->setFont(bold);
     // Only the frame's caption is bold: its controls say so explicitly, or they would inherit it.
     QFont plain = font();
     plain.setBold(false);
@@ -266,29 +266,29 @@ void FrmOptions::createSourceControls(const QFont& bold)
         w->setGeometry(twipsRect(left, top, width, height));
     };
 
-    serialSource_ = new QRadioButton(QStringLiteral("Sch&nittstelle (Kabel, USB, Bluetooth)"), frame4);
+    serialSource_ = new QRadioButton(QStringLiteral("Sch&nittstelle (Kabel, USB, Bluetooth)"), sourceFrame);
     inFrame(serialSource_, "Option5", 240, 300, 6180, 285);
     serialSource_->setProperty("index", 0);
     serialSource_->setToolTip(QStringLiteral(" Der Empfänger an der gewählten Schnittstelle "));
-    gpsdSource_ = new QRadioButton(QStringLiteral("gpsd-D&ienst unter"), frame4);
+    gpsdSource_ = new QRadioButton(QStringLiteral("gpsd-D&ienst unter"), sourceFrame);
     inFrame(gpsdSource_, "Option5", 240, 720, 2280, 285);
     gpsdSource_->setProperty("index", 1);
     gpsdSource_->setToolTip(QStringLiteral(" Die Sätze, die der Dienst gpsd von seinen Empfängern weitergibt "));
-    gpsdAddressEdit_ = new QLineEdit(frame4);
+    gpsdAddressEdit_ = new QLineEdit(sourceFrame);
     inFrame(gpsdAddressEdit_, "Text3", 2580, 690, 2400, 315);
     gpsdAddressEdit_->setToolTip(QStringLiteral(" Adresse des gpsd als RECHNER:PORT, Vorgabe localhost:2947 "));
     gpsdAddressEdit_->setPlaceholderText(DefaultGpsdAddress);
 
-    allTalkersBox_ = new QCheckBox(QStringLiteral("A&lle Satellitensysteme ($GN, $GL, $GA, $GB, $BD, $GQ)"), frame4);
+    allTalkersBox_ = new QCheckBox(QStringLiteral("A&lle Satellitensysteme ($GN, $GL, $GA, $GB, $BD, $GQ)"), sourceFrame);
     inFrame(allTalkersBox_, "Check2", 240, 1200, 6180, 285);
     allTalkersBox_->setToolTip(QStringLiteral(" Position auch aus GGA-, RMC- und GLL-Sätzen von GLONASS, Galileo, BeiDou,"
                                        " QZSS und Mehrsystem-Empfängern ($GN) übernehmen, nicht nur aus $GP "));
 
-    probeAgainButton_ = new QPushButton(QStringLiteral("Schni&ttstellen prüfen"), frame4);
+    probeAgainButton_ = new QPushButton(QStringLiteral("Schni&ttstellen prüfen"), sourceFrame);
     inFrame(probeAgainButton_, "Command3", 240, 1680, 2400, 400);
     probeAgainButton_->setToolTip(QStringLiteral(" Schnittstellen und gpsd neu suchen "));
     probeAgainButton_->setAutoDefault(false);
-    gpsdStatus_ = new QLabel(frame4);
+    gpsdStatus_ = new QLabel(sourceFrame);
     inFrame(gpsdStatus_, "Label8", 240, 2160, 6180, 1560);
     gpsdStatus_->setWordWrap(true);
     gpsdStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
