@@ -50,6 +50,8 @@ void ApplyOptions(const OptionsTargets& targets, const AppSettings& edited, cons
     AppSettings& s = targets.settings;
     MainView& view = targets.view;
 
+    // Only the dialog's own settings are taken over, each at its step among the effects; what
+    // else the record holds (radius, log, rotator elevation) stays as the program has it now.
     s.portName = edited.portName;
     targets.values.portNumber = PortNumberFromName(s.portName);
     if (!portOverride.isEmpty())
