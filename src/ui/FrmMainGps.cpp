@@ -28,8 +28,8 @@ FrmMainGps::FrmMainGps(FrmMain& window, Services services)
     window.setTimerTick([this] { TimerTick(); });
     window.setGpsActivation([this] { GpsActivation(); });
     window.setKeyUpHook([this](int key, Qt::KeyboardModifiers m) { KeyUp(key, m); });
-    window.connectCommand(FrmMain::Command::Protokoll, [this] { ToggleLog(); });
-    window.connectCommand(FrmMain::Command::GpsHoehe, [this] { ShowAltitude(); });
+    window.connectCommand(FrmMain::Command::GpsLog, [this] { ToggleLog(); });
+    window.connectCommand(FrmMain::Command::GpsAltitude, [this] { ShowAltitude(); });
 }
 
 bool FrmMainGps::LockedPoll()
@@ -39,7 +39,7 @@ bool FrmMainGps::LockedPoll()
     if (polling_ || window_.messages().isShowing())
         return false;
     polling_ = true;
-    window_.LockInputs();
+    window_.lockInputs();
     const PollResult report = applier_.Poll();
     polling_ = false;
     if (report.clockNotSet)
@@ -80,7 +80,7 @@ void FrmMainGps::WriteGpsLog()
 void FrmMainGps::ToggleLog()
 {
     // The item is checkable: Qt has already moved its check mark.
-    if (QAction* item = window_.action(FrmMain::Command::Protokoll))
+    if (QAction* item = window_.action(FrmMain::Command::GpsLog))
         window_.settings().writeGpsLog = item->isChecked();
 }
 
