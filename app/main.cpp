@@ -1,6 +1,6 @@
 // Peilwerk: grid locators, great-circle distance and bearing, optionally with a GPS receiver.
 // The program takes no arguments; everything it needs is in the per-user settings store.
-#include "ui/DesktopProgram.h"
+#include "app/PeilwerkProgram.h"
 
 #include <QApplication>
 
@@ -12,5 +12,5 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("de.peilwerk.Peilwerk"));
     QApplication::setOrganizationName(QStringLiteral("Peilwerk"));
     QApplication::setApplicationVersion(QStringLiteral(PEILWERK_VERSION));
-    return pw::RunDesktopProgram();
+    return pw::PeilwerkProgram::Run();
 }

@@ -1,8 +1,8 @@
-// Peilwerk's start-up exactly as the program runs it (settings store, single instance, Main),
+// Peilwerk's start-up exactly as the program runs it (its real services and start-up),
 // ended at the main window's first paint.
 #include "FirstPaint.h"
 
-#include "ui/DesktopProgram.h"
+#include "app/PeilwerkProgram.h"
 
 #include <QApplication>
 
@@ -12,5 +12,5 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Peilwerk"));
     QApplication::setOrganizationName(QStringLiteral("Peilwerk"));
     pw::bench::FirstPaint done(QStringLiteral("frmMain"));
-    return pw::RunDesktopProgram();
+    return pw::PeilwerkProgram::Run();
 }

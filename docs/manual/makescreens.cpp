@@ -3,22 +3,12 @@
 // and the map.
 //   makescreens <output folder>
 // Writes hauptfenster.png, grundeinstellungen.png, info.png, peilung.png and karte.png.
+#include "app/OptionsCommand.h"
+#include "app/PeilwerkProgram.h"
 #include "calculation/MainView.h"
-#include "platform/AssociatedProgram.h"
-#include "platform/MessageService.h"
-#include "platform/ProcessLauncher.h"
-#include "platform/Registry.h"
-#include "platform/SerialPort.h"
-#include "platform/SettingsStore.h"
-#include "platform/SingleInstance.h"
 #include "ui/FrmAbout.h"
-#include "ui/FrmMain.h"
 #include "ui/FrmMap.h"
-#include "ui/OptionsCommand.h"
 #include "ui/FrmPeilung.h"
-#include "ui/HelpRoutines.h"
-#include "ui/MapCommand.h"
-#include "ui/Startup.h"
 #include "ui/UiResources.h"
 
 #include <QAction>
@@ -139,47 +129,43 @@ int main(int argc, char** argv)
     RegisterUiResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/peilwerk.svg")));
 
-    ProgramState state;
-    MemoryStore store;
-    store.write(QStringLiteral("Settings"), QStringLiteral("MyHomeLoc"), HomeLocator);
-    store.write(QStringLiteral("Settings"), QStringLiteral("Rotor"), QStringLiteral("localhost:4533"));
-    NoMessages messages;
-    OnlyInstance instance;
-    const auto window = StartMainWindow(state, StartupServices{store, messages, instance, {}});
-    if (!window)
+    auto store = std::make_shared<MemoryStore>();
+    store->write(QStringLiteral("Settings"), QStringLiteral("MyHomeLoc"), HomeLocator);
+    store->write(QStringLiteral("Settings"), QStringLiteral("Rotor"), QStringLiteral("localhost:4533"));
+    auto ports = std::make_shared<ExamplePorts>();
+    auto nothing = std::make_shared<Nothing>();
+    ProgramServices services = ProgramServices::Real(store, std::make_shared<NoMessages>(),
+                                                     std::make_shared<OnlyInstance>());
+    services.port = ports;
+    services.associations = nothing;
+    services.registry = nothing;
+    services.launcher = nothing;
+    PeilwerkProgram program(std::move(services));
+    if (!program.start())
         return 1;
+    FrmMain* window = &program.window();
     window->setUnloadHandler({});
-    ConnectMap(*window);
-    // The commands of the other windows, so that the tool bar shows them available.
-    for (auto command : {FrmMain::Command::GpsAltitude, FrmMain::Command::GpsLog,
-                         FrmMain::Command::Options, FrmMain::Command::Help,
-                         FrmMain::Command::About, FrmMain::Command::BearingDetails,
-                         FrmMain::Command::TurnRotator})
-        window->connectCommand(command, [] {});
     window->setText(Field::FremdLoc, RemoteLocator);
     window->calculateCommand();
     bool ok = save(*window, out, "hauptfenster.png");
 
-    ExamplePorts ports;
-    state.values.portNumber = 5;
-    state.settings.portName = QStringLiteral("Com5");
+    program.values().portNumber = 5;
+    program.settings().portName = QStringLiteral("Com5");
     {
-        const auto options = CreateOptionsDialog({state.settings, state.values, store, ports, *window, nullptr},
-                                                 window.get());
+        const auto options = CreateOptionsDialog(
+            {program.settings(), program.values(), *store, *ports, *window, nullptr}, window);
         options->show();
         ok = save(*options, out, "grundeinstellungen.png") && ok;
     }
 
-    Nothing nothing;
-    HelpRoutines help({messages, nothing, nothing, nothing, [] { return QString(); }, [] {}});
     {
-        FrmAbout about(help, window.get());
+        FrmAbout about(program.help(), window);
         about.show();
         ok = save(about, out, "info.png") && ok;
     }
     {
         FrmPeilung details({[] { return true; }, [](double) {}, [] { return false; }, [] {}},
-                           window.get());
+                           window);
         details.showDetails(DetailsOf(*window->shownResult()));
         details.show();
         ok = save(details, out, "peilung.png") && ok;
@@ -191,7 +177,7 @@ int main(int argc, char** argv)
     window->setText(Field::FremdLoc, QStringLiteral("FN30AS"));
     window->calculateCommand();
     window->action(FrmMain::Command::Map)->trigger();
-    if (FrmMap* map = MapOf(*window))
+    if (FrmMap* map = program.map().map())
         ok = save(*map, out, "karte.png") && ok;
     else
         ok = false;

@@ -28,7 +28,7 @@
 //   setKeyUpHook(fn)                             every key released in the window (Ctrl+A)
 // A command without its routine stays disabled (menu item and tool bar button), also after
 // UnlockInputs. The one place that connects the routines of the other windows and the GPS
-// receiver is ConnectWindowRoutines (WindowRoutines.cpp).
+// receiver is the program itself (PeilwerkProgram, src/app).
 #include "calculation/BearingDetails.h"
 #include "calculation/Calculator.h"
 #include "calculation/MainView.h"
@@ -50,7 +50,6 @@ class QToolBar;
 namespace pw {
 
 struct AppSettings;
-struct RuntimeValues;
 class MessageService;
 class SettingsStore;
 class SingleInstance;
@@ -59,11 +58,11 @@ class StatusPanels;
 class FrmMain final : public QMainWindow, public MainView {
     Q_OBJECT
 public:
-    // The program-wide state and the services the window works with; all outlive the window.
+    // What the window reads and the services it works with; all outlive the window. The
+    // settings are the program's: the window presents them and changes none.
     struct Context {
-        AppSettings& settings;
-        RuntimeValues& values;
-        SettingsStore& store;
+        const AppSettings& settings;
+        const SettingsStore& store;  // the stored window position
         MessageService& messages;
         SingleInstance& instance;
     };
@@ -89,6 +88,9 @@ public:
     bool inputsLocked() const;
 
     // Commands and key rules.
+    // The one entry that runs Calculate on the window's texts; the commands, the map and the
+    // GPS poll all calculate through it.
+    void calculate();
     void calculateCommand();                // Calculate, then the focus to tbFremdLoc
     void reverseBearingCommand();           // the reverse-bearing message
     void toolBarClicked(const QString& key);
@@ -112,12 +114,9 @@ public:
     // Runs once when the close request was granted (the start-up's unload handler).
     void setUnloadHandler(std::function<void()> handler) { unload_ = std::move(handler); }
 
-    // What the start-up, the other windows and the GPS receiver reach.
-    AppSettings& settings() { return ctx_.settings; }
-    RuntimeValues& values() { return ctx_.values; }
-    MessageService& messages() { return ctx_.messages; }
-    SettingsStore& store() { return ctx_.store; }
-    Calculator& calculator() { return calculator_; }
+    // The GPS log entry, written at each log point of a calculation.
+    void setGpsLogHook(std::function<void()> hook) { calculator_.setGpsLogHook(std::move(hook)); }
+    const CalcMemory& calculationMemory() const { return calculator_.memory(); }
     QTimer& gpsTimer() { return *gpsTimer_; }
     StatusPanels& statusPanels() { return *panels_; }
     QAction* action(Command command) const;

@@ -216,9 +216,14 @@ bool FrmMain::insertMode() const
     return panels_->insertMode();
 }
 
-void FrmMain::calculateCommand()
+void FrmMain::calculate()
 {
     calculator_.Calculate();
+}
+
+void FrmMain::calculateCommand()
+{
+    calculate();
     edit(Field::FremdLoc)->setFocus();
 }
 
@@ -273,7 +278,7 @@ void FrmMain::keyTyped(QChar typed)
             if (trimmed != line->text())
                 line->setText(trimmed);
         }
-        calculator_.Calculate();
+        calculate();
         return;
     }
     if (!insertMode())

@@ -1,7 +1,7 @@
 #pragma once
 // The map window "Peilwerk – Karte": the azimuthal map round the own station with the path to
 // the remote one. It shows what it is given (setScene) and reports a picked place; its wiring
-// to the main window is ConnectMap (MapCommand.h). It keeps its geometry in the settings store.
+// to the main window is its MapController. It keeps its geometry in the settings store.
 #include "map/MapPointInfo.h"
 #include "map/MapScene.h"
 

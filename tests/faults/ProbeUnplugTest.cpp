@@ -7,7 +7,7 @@
 #include "settings/AppSettings.h"
 #include "support/FakeMainView.h"
 #include "support/FakeStore.h"
-#include "ui/OptionsCommand.h"
+#include "app/OptionsCommand.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

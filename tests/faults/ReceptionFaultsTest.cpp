@@ -11,9 +11,9 @@
 #include "gps/RegionalDate.h"
 #include "platform/QtSerialPort.h"
 #include "settings/ProgramTexts.h"
+#include "app/OptionsCommand.h"
 #include "ui/FrmMain.h"
-#include "ui/FrmMainGps.h"
-#include "ui/OptionsCommand.h"
+#include "ui/GpsPresenter.h"
 #include "ui/WindowFixture.h"
 
 #include <QElapsedTimer>
@@ -267,21 +267,14 @@ TEST_F(ReceptionWindow, TheClockNoteAppearsInTheInfoLine)
     store.set(QStringLiteral("GPS-Zeit"), QStringLiteral("True"));
     store.set(QStringLiteral("Com"), QStringLiteral("Com7"));
     store.set(QStringLiteral("Com7"), receiver.path(), QStringLiteral("Ports"));
-    FrmMainGps* gps = nullptr;
-    auto* clock = new RecordingClock;
-    clock->mayBeSet = false;
-    connect = [&](FrmMain& w) {
-        FrmMainGps::Services services;
-        services.port = std::make_unique<QtSerialPort>(w.store());
-        services.clock.reset(clock);
-        services.files = std::make_unique<FakeFiles>();
-        gps = new FrmMainGps(w, std::move(services));
-    };
+    auto recording = std::make_shared<RecordingClock>();
+    recording->mayBeSet = false;
+    services.port = std::make_shared<QtSerialPort>(store);
+    services.clock = recording;
     start();
-    ASSERT_NE(gps, nullptr);
-    window->settings().gpsStatus = GpsStatus::On;
+    program->settings().gpsStatus = GpsStatus::On;
     receiver.send(FixAt("120045.00", "4806.0000", "01132.4000"), CharsPerSecond);
-    ASSERT_TRUE(gps->LockedPoll());
+    ASSERT_TRUE(program->gps().LockedPoll());
     receiver.stop();
     const auto* info = child<QLabel>("lbInfo");
     EXPECT_EQ(info->text(), ClockNotSetNote);

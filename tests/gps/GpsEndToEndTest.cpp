@@ -6,7 +6,6 @@
 #include "platform/PtyPair.h"
 #include "settings/ProgramTexts.h"
 #include "ui/WindowFixture.h"
-#include "ui/WindowRoutines.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +58,7 @@ protected:
         store.set(QStringLiteral("Bit-Sek"), QStringLiteral("4800"));
         store.set(QStringLiteral("Protokoll"), QStringLiteral("true"));
         store.set(QStringLiteral("Com1"), pty.slavePath(), QStringLiteral("Ports"));
-        connect = [](FrmMain& w) { ConnectWindowRoutines(w); };
+        useSystemServices();
     }
     void TearDown() override
     {
@@ -94,7 +93,7 @@ TEST_F(EndToEnd, WindowShowsTheReceiversPosition)
     const auto line = LogLine.match(LogText(work.path()));
     ASSERT_TRUE(line.hasMatch()) << LogText(work.path()).toStdString();
     EXPECT_EQ(line.captured(1), locator);
-    EXPECT_EQ(window->settings().gpsStatus, GpsStatus::On);
+    EXPECT_EQ(program->settings().gpsStatus, GpsStatus::On);
 }
 
 // The same receiver of today straight on its port, at its 9600 baud, with "Alle Satellitensysteme".
@@ -152,7 +151,7 @@ TEST_F(EndToEnd, GnReceiverThroughGpsd)
     const QString unreachable = QStringLiteral(" : gpsd unter ") + gpsd.address() + QStringLiteral(" nicht erreichbar");
     EXPECT_TRUE(QTest::qWaitFor([&] { return child<QLabel>("lbInfo")->text() == QStringLiteral("1. Versuch/6") + unreachable; }, 10000))
         << child<QLabel>("lbInfo")->text().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->settings().gpsStatus == GpsStatus::Off; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program->settings().gpsStatus == GpsStatus::Off; }, 15000));
     EXPECT_EQ(window->statusPanel(1), QStringLiteral("Status: GPS aus (gpsd)"));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("GPS-Datenübertragungsfehler:\n\rgpsd unter ") + gpsd.address()
@@ -166,7 +165,7 @@ TEST_F(EndToEnd, NoGpsdSwitchesOffAfterThree)
     store.set(QStringLiteral("GPS-Quelle"), QStringLiteral("gpsd"));
     store.set(QStringLiteral("gpsd"), address);
     start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->settings().gpsStatus == GpsStatus::Off; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program->settings().gpsStatus == GpsStatus::Off; }, 10000));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].prompt.contains(QStringLiteral("gpsd unter ") + address + QStringLiteral(" nicht erreichbar")));
     EXPECT_EQ(edit("tbMyLg")->text(), QString());

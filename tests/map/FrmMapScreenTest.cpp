@@ -3,7 +3,7 @@
 // of the map cut off at its edges.
 #include "ui/FrmMap.h"
 #include "ui/MapCanvas.h"
-#include "ui/MapCommand.h"
+#include "ui/MapController.h"
 #include "ui/WindowFixture.h"
 
 #include <QApplication>
@@ -27,7 +27,6 @@ protected:
         xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xdotool.isEmpty())
             GTEST_SKIP() << "needs xdotool";
-        connect = [](FrmMain& w) { ConnectMap(w); };
     }
 
     // Runs xdotool while this process goes on handling its window events.
@@ -62,8 +61,8 @@ TEST_F(FrmMapOnScreen, CtrlKShowsOneWholeMapWindowThatAnswersThePointer)
     ASSERT_TRUE(Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), mainId}));
     const QList<QWidget*> before = VisibleWindows();
     ASSERT_TRUE(Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+k")}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return MapOf(*window) && MapOf(*window)->isVisible(); }, 15000));
-    FrmMap* map = MapOf(*window);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return program->map().map() && program->map().map()->isVisible(); }, 15000));
+    FrmMap* map = program->map().map();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
     QTest::qWait(300);  // the window manager's frame
 

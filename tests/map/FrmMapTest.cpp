@@ -6,10 +6,10 @@
 #include "map/MapFrame.h"
 #include "settings/MapWindowSettings.h"
 #include "settings/ProgramTexts.h"
-#include "ui/FrmMainGps.h"
+#include "ui/GpsPresenter.h"
 #include "ui/FrmMap.h"
 #include "ui/MapCanvas.h"
-#include "ui/MapCommand.h"
+#include "ui/MapController.h"
 #include "ui/WindowFixture.h"
 #include "SphereFormulas.h"
 
@@ -28,15 +28,10 @@ const QColor PathColour(0xc0, 0x27, 0x1d);
 
 class FrmMapTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        connect = [](FrmMain& w) { ConnectMap(w); };
-    }
-
     FrmMap* open()
     {
-        QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
-        FrmMap* map = MapOf(*window);
+        QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+        FrmMap* map = program->map().map();
         if (map) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(map));
         }
@@ -47,7 +42,7 @@ protected:
     void activateMain()
     {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window; }, 3000));
     }
 
     // Typed into the main window, back in front of the map, and Enter pressed there.
@@ -78,7 +73,7 @@ protected:
 TEST_F(FrmMapTest, CtrlKAndTheToolBarOpenOneMapWindowCentredAt640)
 {
     start();
-    EXPECT_EQ(MapOf(*window), nullptr);  // nothing of the map before the command
+    EXPECT_EQ(program->map().map(), nullptr);  // nothing of the map before the command
     FrmMap* map = open();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->windowTitle(), QStringLiteral("Peilwerk – Karte"));
@@ -89,7 +84,7 @@ TEST_F(FrmMapTest, CtrlKAndTheToolBarOpenOneMapWindowCentredAt640)
 
     map->close();
     window->toolBarClicked(QStringLiteral("Karte"));
-    EXPECT_EQ(MapOf(*window), map);  // the same window again, not a second one
+    EXPECT_EQ(program->map().map(), map);  // the same window again, not a second one
     EXPECT_TRUE(map->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
@@ -172,7 +167,7 @@ TEST_F(FrmMapTest, AClickPutsThatPlacesLocatorIntoTbFremdLocAndCalculates)
         QApplication::processEvents();
         EXPECT_EQ(edit("tbFremdLoc")->text(), expected);
         // Calculated: the remote coordinates and the result are those of the new locator.
-        EXPECT_EQ(window->calculator().memory().lastFremdLoc, expected);
+        EXPECT_EQ(window->calculationMemory().lastFremdLoc, expected);
         ASSERT_TRUE(map->scene().remote);
         EXPECT_EQ(map->scene().remote->locator, expected);
     }
@@ -233,7 +228,7 @@ TEST_F(FrmMapTest, KeepsItsPlaceInTheSettings)
 
     // A second start of the program opens the map where it was left.
     window->setUnloadHandler({});
-    window.reset();
+    end();
     start();
     FrmMap* again = open();
     ASSERT_NE(again, nullptr);
@@ -267,34 +262,20 @@ protected:
     {
         store.set(QStringLiteral("GPS"), GpsStatusText(GpsStatus::On));
         store.set(QStringLiteral("Grad_Dezimal"), QStringLiteral("True"));
-        connect = [this](FrmMain& w) {
-            FrmMainGps::Services s;
-            auto p = std::make_unique<FakeSerial>(time);
-            port = p.get();
-            s.port = std::move(p);
-            s.clock = std::make_unique<FakeClock>(time);
-            s.files = std::make_unique<FakeFiles>();
-            gps = new FrmMainGps(w, std::move(s));
-            ConnectMap(w);
-        };
     }
     void poll(const QByteArray& gga)
     {
         port->feedAt(time.seconds, Padded(gga));
-        gps->TimerTick();
+        program->gps().TimerTick();
         QApplication::processEvents();
     }
-
-    SimTime time;
-    FakeSerial* port = nullptr;
-    FrmMainGps* gps = nullptr;
 };
 
 TEST_F(FrmMapGps, EveryPollRedrawsItRoundTheNewPosition)
 {
     start();
     window->action(FrmMain::Command::Map)->trigger();
-    FrmMap* map = MapOf(*window);
+    FrmMap* map = program->map().map();
     ASSERT_NE(map, nullptr);
 
     // 48° 07.038' N, 11° 31.000' E; no remote station given: the poll's stand-in is not drawn.
@@ -306,7 +287,7 @@ TEST_F(FrmMapGps, EveryPollRedrawsItRoundTheNewPosition)
 
     // A remote station typed while polling, and the receiver moved on to 50° 00' N, 8° 16' E.
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window; }, 3000));
     edit("tbFremdLoc")->setFocus();
     edit("tbFremdLoc")->setText(QStringLiteral("FN30AS"));
     QTest::keyClick(edit("tbFremdLoc"), Qt::Key_Return);

@@ -6,7 +6,7 @@
 #include "settings/ProgramTexts.h"
 #include "support/FakeMainView.h"
 #include "support/FakeStore.h"
-#include "ui/OptionsCommand.h"
+#include "app/OptionsCommand.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "support/FakeMainView.h"
 #include "support/FakeStore.h"
 #include "ui/FrmOptions.h"
-#include "ui/OptionsCommand.h"
+#include "app/OptionsCommand.h"
 #include "ui/Twips.h"
 
 #include <QApplication>

@@ -1,8 +1,7 @@
-// The real main window with its routines connected: Ctrl+G, F1 and F2 reach the options
+// The real program with the system's services: Ctrl+G, F1 and F2 reach the options
 // dialog, the help command and the about box.
 #include "settings/ProgramTexts.h"
 #include "ui/WindowFixture.h"
-#include "ui/WindowRoutines.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,7 +14,7 @@ namespace {
 
 class WiringTest : public test::WindowTest {
 protected:
-    WiringTest() { connect = ConnectWindowRoutines; }
+    WiringTest() { useSystemServices(); }
 
     // Triggers the action and answers the modal box it opens with Escape; the command may
     // process events before it opens the box, so the answer waits for the box to appear.

@@ -5,10 +5,9 @@
 #include "geodesy/LocatorCodec.h"
 #include "platform/PtyPair.h"
 #include "settings/ProgramTexts.h"
-#include "ui/FrmMainRotator.h"
+#include "ui/RotatorPresenter.h"
 #include "ui/FrmPeilung.h"
 #include "ui/WindowFixture.h"
-#include "ui/WindowRoutines.h"
 
 #include <QFile>
 #include <QLabel>
@@ -34,7 +33,7 @@ protected:
         store.set(QStringLiteral("Com"), QStringLiteral("Com1"));
         store.set(QStringLiteral("Com1"), pty.slavePath(), QStringLiteral("Ports"));
         store.set(QStringLiteral("Rotor"), daemon.address());
-        connect = [](FrmMain& w) { ConnectWindowRoutines(w); };
+        useSystemServices();
     }
 
     PtyPair pty;
@@ -48,10 +47,9 @@ TEST_F(RotatorGps, TheDetailsFollowThePollsAndThePollsNeverTurnTheRotator)
     const QByteArray once = capture.readAll();
     pty.feed(once + once + once, CharsPerSecond);
     start();
-    FrmMainRotator* rotator = RotatorOf(*window);
-    ASSERT_NE(rotator, nullptr);
-    rotator->ShowDetails();
-    FrmPeilung* details = rotator->details();
+    RotatorPresenter& rotator = program->rotator();
+    rotator.ShowDetails();
+    FrmPeilung* details = rotator.details();
     ASSERT_NE(details, nullptr);
 
     // The first fix reaches the open details window.
@@ -66,7 +64,7 @@ TEST_F(RotatorGps, TheDetailsFollowThePollsAndThePollsNeverTurnTheRotator)
     QTest::qWait(2500);
     EXPECT_EQ(daemon.azimuth(), 0.0);
     EXPECT_FALSE(window->infoText().startsWith(QStringLiteral("Rotor:")));
-    EXPECT_FALSE(rotator->busy());
+    EXPECT_FALSE(rotator.busy());
 }
 
 } // namespace

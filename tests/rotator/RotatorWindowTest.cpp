@@ -6,10 +6,9 @@
 #include "RotctldProcess.h"
 
 #include "rotator/RotorTexts.h"
-#include "ui/FrmMainRotator.h"
+#include "ui/RotatorPresenter.h"
 #include "ui/FrmPeilung.h"
 #include "ui/WindowFixture.h"
-#include "ui/WindowRoutines.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,7 +36,7 @@ protected:
         ASSERT_TRUE(daemon.start());
         store.set(QStringLiteral("Rotor"), daemon.address());
         store.set(QStringLiteral("MyHomeLoc"), QStringLiteral("JO62QM"));
-        connect = [](FrmMain& w) { ConnectWindowRoutines(w); };
+        useSystemServices();
         start();
         // The window the keys go to, made active through the window manager.
         ASSERT_TRUE(xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
@@ -121,7 +120,7 @@ TEST_F(RotatorWindow, WithoutABearingTheRotatorIsNotOffered)
     edit("tbFremdLg")->setText(QStringLiteral("179° 59' 24\""));
     edit("tbFremdBr")->setText(QStringLiteral("0° 00' 00\""));
     window->selectRadius(11);  // 6384,0 km
-    window->calculator().Calculate();
+    window->calculate();
     ASSERT_EQ(child<QLabel>("lblRichtung")->text(), QStringLiteral("-"))
         << (messages.shown.isEmpty() ? std::string() : (messages.shown.back().title + messages.shown.back().prompt).toStdString())
         << child<QLabel>("lblEntfernung")->text().toStdString();
@@ -181,7 +180,7 @@ TEST_F(RotatorWindow, ADaemonKilledWhileTurningGivesOneMessageAndTheWindowGoesOn
     ASSERT_TRUE(QTest::qWaitFor([&] { return rotorBoxes() == 2; }, 8000));
     EXPECT_TRUE(messages.shown.back().prompt.endsWith(QStringLiteral(" läuft nicht (Verbindung abgelehnt).")))
         << messages.shown.back().prompt.toStdString();
-    EXPECT_FALSE(RotatorOf(*window)->busy());
+    EXPECT_FALSE(program->rotator().busy());
 }
 
 TEST_F(RotatorWindow, DetailsFollowTheResultCopyAndTurnTheLongPath)
@@ -189,7 +188,7 @@ TEST_F(RotatorWindow, DetailsFollowTheResultCopyAndTurnTheLongPath)
     calculateTo(QStringLiteral("QF56OD"));
     ASSERT_TRUE(keys(QStringLiteral("F4")));
     FrmPeilung* details = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (details = RotatorOf(*window)->details()) && details->isVisible(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (details = program->rotator().details()) && details->isVisible(); }, 15000));
     auto label = [&](const char* name) { return details->findChild<QLabel*>(QString::fromLatin1(name)); };
     const std::optional<BearingDetails> expected = DetailsOf(*window->shownResult());
     EXPECT_EQ(label("lblKurzRichtung")->text(), expected->shortBearing);
@@ -242,7 +241,7 @@ TEST_F(RotatorWindow, DetailsFollowTheResultCopyAndTurnTheLongPath)
     EXPECT_TRUE(QTest::qWaitFor([&] { return info().startsWith(QStringLiteral("Rotor: angehalten bei ")); }, 15000));
     EXPECT_TRUE(details->isVisible());
     ASSERT_TRUE(keys(QStringLiteral("Escape")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !RotatorOf(*window)->details(); }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !program->rotator().details(); }, 15000));
 }
 
 } // namespace

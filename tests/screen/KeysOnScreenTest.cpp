@@ -153,8 +153,8 @@ TEST_F(KeysOnScreen, OptionsKeepTheTypedIntervalAndPortAndTabLandsOnTheSelectedO
         dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });
     // Part of the options' rules: 5 seconds become the least interval, 10 s.
-    EXPECT_EQ(state.settings.pollIntervalSeconds, 10);
-    EXPECT_EQ(state.settings.portName, QStringLiteral("com1"));
+    EXPECT_EQ(program->settings().pollIntervalSeconds, 10);
+    EXPECT_EQ(program->settings().portName, QStringLiteral("com1"));
 }
 
 } // namespace

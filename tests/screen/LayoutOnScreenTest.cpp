@@ -103,7 +103,7 @@ TEST_F(OnScreen, MainWindowShowsEveryControlWholeBelowTheToolBarAndAboveTheStatu
     EXPECT_EQ(ScreenFaults(*window), QStringList()) << Lines(ScreenFaults(*window));
 
     // The rules lie directly under the tool bar; the GPS lines above the status bar.
-    auto top = [this](const char* name) { return child(name)->mapTo(window.get(), QPoint()).y(); };
+    auto top = [this](const char* name) { return child(name)->mapTo(window, QPoint()).y(); };
     const int toolBarBottom = top("tbToolBar") + child("tbToolBar")->height();
     EXPECT_EQ(top("Line3"), toolBarBottom);
     const int statusTop = top("sbStatusBar");
@@ -139,7 +139,7 @@ TEST_F(OnScreen, OuterHeightIs4980TwipsFromTheFirstShowAndAfterARestore)
     QTest::qWait(300);
     window->showNormal();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::qWait(300);
     EXPECT_EQ(first, outer()) << "the height changed over minimise and restore";
     EXPECT_EQ(first, wanted);
@@ -185,7 +185,7 @@ TEST_F(OnScreen, MessageBoxesAreWideEnoughForTheirWholeTitle)
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.title);
-        inspectBox([&] { messages.show(QString::fromUtf8(b.prompt), QString::fromUtf8(b.title), b.buttons,
+        inspectBox([&] { messagesHeld->show(QString::fromUtf8(b.prompt), QString::fromUtf8(b.title), b.buttons,
                                        MsgIcon::Exclamation); },
                    [&](QMessageBox& box) {
                        EXPECT_GE(box.frameGeometry().width(), TitleBarNeeds(box));

@@ -1,13 +1,11 @@
 #pragma once
 // The program as a user starts it, on the real X server of on_screen.sh: the real windows and
 // message boxes, keys sent through the X server with xdotool, boxes counted as they appear.
+#include "app/PeilwerkProgram.h"
 #include "geodesy/QStringPrinter.h"
 #include "platform/QtMessageService.h"
 #include "platform/SingleInstance.h"
 #include "support/FakeStore.h"
-#include "ui/FrmMain.h"
-#include "ui/Startup.h"
-#include "ui/WindowRoutines.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -108,23 +106,23 @@ class ScreenTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        if (window) {
+        if (program) {
             window->setUnloadHandler({});
-            window.reset();
+            program.reset();
+            window = nullptr;
         }
         QTest::qWait(50);
     }
 
+    // The program with the system's services over the test's store.
     FrmMain& start()
     {
-        window = StartMainWindow(state, StartupServices{store, messages, instance, [this](FrmMain& w) {
-                                                 messages.setParent(&w);
-                                                 ConnectWindowRoutines(w);
-                                             }});
-        EXPECT_NE(window, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        program = std::make_unique<PeilwerkProgram>(ProgramServices::Real(storeHeld, messagesHeld, instanceHeld));
+        window = &program->window();
+        EXPECT_TRUE(program->start());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), 15000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, 15000));
         // openbox decorates the window a little after mapping it; under load a lot later.
         EXPECT_TRUE(QTest::qWaitFor([this] { return window->frameGeometry().height() > window->geometry().height(); },
                                     15000))
@@ -139,11 +137,12 @@ protected:
         return window->findChild<T*>(QString::fromUtf8(name));
     }
 
-    ProgramState state;
-    FakeStore store;
-    QtMessageService messages;
-    OnlyInstance instance;
-    std::unique_ptr<FrmMain> window;
+    std::shared_ptr<FakeStore> storeHeld = std::make_shared<FakeStore>();
+    std::shared_ptr<QtMessageService> messagesHeld = std::make_shared<QtMessageService>();
+    std::shared_ptr<OnlyInstance> instanceHeld = std::make_shared<OnlyInstance>();
+    FakeStore& store = *storeHeld;
+    std::unique_ptr<PeilwerkProgram> program;
+    FrmMain* window = nullptr;
 };
 
 } // namespace pw::test

@@ -1,6 +1,6 @@
 // Entry point of the on-screen suites: run by on_screen.sh on Xvfb with openbox, in the locale
 // and with the fonts it sets up; the application sets itself up as the program does.
-#include "ui/DesktopProgram.h"
+#include "app/PeilwerkProgram.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Peilwerk"));
     QApplication::setOrganizationName(QStringLiteral("Peilwerk"));
-    pw::SetUpDesktopApplication();
+    pw::PeilwerkProgram::SetUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,7 +4,6 @@
 #include "WindowFixture.h"
 
 #include "geodesy/GreatCircle.h"
-#include "ui/FrmMainGps.h"
 
 #include <QApplication>
 
@@ -79,11 +78,11 @@ TEST_F(CalculationFaults, LocatorsOnZeroDegreesGiveTheirPosition)
         EXPECT_EQ(edit("tbMyLoc")->text(), QString::fromLatin1(c.own));
         EXPECT_EQ(edit("tbMyLg")->text(), QString::fromUtf8(c.lon));
         EXPECT_EQ(edit("tbMyBr")->text(), QString::fromUtf8(c.lat));
-        const CalcMemory& m = window->calculator().memory();
+        const CalcMemory& m = window->calculationMemory();
         EXPECT_EQ(std::pair(distance(), bearing()),
                   Expected(m.myLat, 48.1458333333333, m.myLon, 11.625));
         window->setUnloadHandler({});
-        window.reset();
+        end();
     }
 
     // After another calculation, as in the report: peilwerk-cli qrb gives 894.652816 km.
@@ -104,7 +103,7 @@ TEST_F(CalculationFaults, RejectedLocatorEndsTheCalculationWithTheFieldsAsTyped)
     for (const char* field : {"tbFremdLoc", "tbMyLoc"}) {
         SCOPED_TRACE(field);
         messages.clear();
-        const CalcMemory before = window->calculator().memory();
+        const CalcMemory before = window->calculationMemory();
         const QString oldDistance = distance(), oldBearing = bearing();
         type(field, QStringLiteral("js62qm"));
         QStringList typed;
@@ -122,7 +121,7 @@ TEST_F(CalculationFaults, RejectedLocatorEndsTheCalculationWithTheFieldsAsTyped)
         EXPECT_EQ(now, typed);
         EXPECT_EQ(distance(), oldDistance);
         EXPECT_EQ(bearing(), oldBearing);
-        const CalcMemory& after = window->calculator().memory();
+        const CalcMemory& after = window->calculationMemory();
         EXPECT_EQ(after.lastMyLoc, before.lastMyLoc);
         EXPECT_EQ(after.lastFremdLoc, before.lastFremdLoc);
         EXPECT_EQ(after.lastFremdLg, before.lastFremdLg);

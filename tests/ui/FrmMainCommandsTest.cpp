@@ -83,7 +83,7 @@ TEST_F(FrmMainCommands, RechnenCalculatesThenFocusesTheRemoteLocator)
     typeInto("tbMyLoc", QStringLiteral("JO62QM"));
     typeInto("tbFremdLoc", QStringLiteral("JN58TD"));
     edit("tbMyLoc")->setFocus();
-    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     EXPECT_FALSE(child<QLabel>("lblRichtung")->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), edit("tbFremdLoc"));
 
@@ -103,7 +103,7 @@ TEST_F(FrmMainCommands, NeuClearsByShortcutAndToolBar)
         calculateJo62ToJn58();
         edit("tbMyLoc")->setText(QStringLiteral("JO40AA"));
         if (way == 0)
-            QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+            QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
         else
             QTest::mouseClick(toolButton("Neu"), Qt::LeftButton);
         for (const char* name : {"tbFremdLoc", "tbMyLg", "tbMyBr", "tbFremdLg", "tbFremdBr"})
@@ -123,7 +123,7 @@ TEST_F(FrmMainCommands, ReverseBearingMessage)
     for (const Row& r : rows) {
         messages.clear();
         window->setBearingCaption(QString::fromUtf8(r.bearing));
-        QTest::keyClick(window.get(), Qt::Key_F3);
+        QTest::keyClick(window, Qt::Key_F3);
         ASSERT_EQ(messages.shown.size(), 1) << r.bearing;
         EXPECT_EQ(messages.shown[0].prompt, QString::fromUtf8(r.shown));
         EXPECT_EQ(messages.shown[0].title, QStringLiteral(" Gegenrichtung"));
@@ -132,7 +132,7 @@ TEST_F(FrmMainCommands, ReverseBearingMessage)
     }
     messages.clear();
     window->setBearingCaption(QString());
-    QTest::keyClick(window.get(), Qt::Key_F3);
+    QTest::keyClick(window, Qt::Key_F3);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -158,7 +158,7 @@ TEST_F(FrmMainCommands, CommandsWithoutTheirRoutineAreUnavailableUntilConnected)
     int info = 0;
     window->connectCommand(FrmMain::Command::About, [&info] { ++info; });
     EXPECT_TRUE(action("mnuInfo")->isEnabled());
-    QTest::keyClick(window.get(), Qt::Key_F2);
+    QTest::keyClick(window, Qt::Key_F2);
     QTest::mouseClick(toolButton("Info"), Qt::LeftButton);
     EXPECT_EQ(info, 2);
     window->lockInputs();
@@ -188,9 +188,9 @@ TEST_F(FrmMainCommands, LockedInputsBlockMenusShortcutsAndToolBarButLeaveTheRemo
             EXPECT_TRUE(item->isSeparator() || !item->isEnabled()) << item->objectName().toStdString();
 
     edit("tbFremdLoc")->setFocus();
-    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);   // Neu
-    QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);   // Grundeinstellungen
-    QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);   // Beenden
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);   // Neu
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);   // Grundeinstellungen
+    QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);   // Beenden
     window->toolBarClicked(QStringLiteral("Beenden"));
     window->toolBarClicked(QStringLiteral("Unbekannt"));
     EXPECT_EQ(edit("tbMyLoc")->text(), QStringLiteral("JO62QM"));
@@ -201,7 +201,7 @@ TEST_F(FrmMainCommands, LockedInputsBlockMenusShortcutsAndToolBarButLeaveTheRemo
 
     window->unlockInputs();
     EXPECT_FALSE(window->inputsLocked());
-    QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(options, 1);
     // The caller of UnlockInputs resets the pointer.
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
@@ -310,7 +310,7 @@ TEST_F(FrmMainCommands, CloseQuestionCancelKeepsWindowAndPolling)
 {
     store.set(QStringLiteral("GPS"), QStringLiteral("GPS an"));
     int activations = 0;
-    connect = [&activations](FrmMain& w) { w.setGpsActivation([&activations] { ++activations; }); };
+    build().window().setGpsActivation([&activations] { ++activations; });
     start();
     ASSERT_TRUE(window->timerEnabled());
     EXPECT_EQ(activations, 1);
@@ -320,7 +320,7 @@ TEST_F(FrmMainCommands, CloseQuestionCancelKeepsWindowAndPolling)
     struct Way { const char* name; std::function<void()> request; };
     const Way ways[] = {
         {"close box", [this] { window->close(); }},
-        {"Ctrl+B", [this] { QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier); }},
+        {"Ctrl+B", [this] { QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier); }},
         {"tool bar", [this] { QTest::mouseClick(toolButton("Beenden"), Qt::LeftButton); }},
     };
     for (const Way& way : ways) {
@@ -354,10 +354,8 @@ TEST_F(FrmMainCommands, TimerWithIntervalZeroCountsAsEnabledButNeverFires)
     store.set(QStringLiteral("GPS"), QStringLiteral("GPS an"));
     store.set(QStringLiteral("GPS-Interval"), QStringLiteral("0"));
     int ticks = 0;
-    connect = [&ticks](FrmMain& w) {
-        w.setGpsActivation([] {});
-        w.setTimerTick([&ticks] { ++ticks; });
-    };
+    build().window().setGpsActivation([] {});
+    window->setTimerTick([&ticks] { ++ticks; });
     start();
     EXPECT_TRUE(window->timerEnabled());
     QTest::qWait(50);

@@ -29,7 +29,7 @@ TEST_F(FrmMainControls, EntryFieldsCarryTipsLengthsAndTheirPlaceInTwips)
         {"tbFremdLg", " östl. Länge der Gegenstation ", 32767, 2460, 1920},
         {"tbFremdBr", " nördl. Breite der Gegenstation ", 32767, 4380, 1920},
     };
-    const QPoint tbMyLoc = edit("tbMyLoc")->mapTo(window.get(), QPoint());
+    const QPoint tbMyLoc = edit("tbMyLoc")->mapTo(window, QPoint());
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         QLineEdit* box = edit(r.name);
@@ -38,7 +38,7 @@ TEST_F(FrmMainControls, EntryFieldsCarryTipsLengthsAndTheirPlaceInTwips)
         EXPECT_EQ(box->maxLength(), r.maxLength);
         EXPECT_EQ(box->width(), window->twipsToPixelsX(1245));
         // Offsets from tbMyLoc, so the menu and tool bar heights drop out.
-        const QPoint at = box->mapTo(window.get(), QPoint()) - tbMyLoc;
+        const QPoint at = box->mapTo(window, QPoint()) - tbMyLoc;
         EXPECT_EQ(at.x(), window->twipsToPixelsX(r.left) - window->twipsToPixelsX(240));
         EXPECT_NEAR(at.y(), window->twipsToPixelsY(r.top - 960), 1);
     }
@@ -60,7 +60,7 @@ TEST_F(FrmMainControls, LabelsShowTheirTextsAndAccessKeysReachTheirFields)
         ASSERT_NE(child<QLabel>(r.label), nullptr);
         EXPECT_EQ(child<QLabel>(r.label)->text(), QString::fromUtf8(r.text));
         edit("tbFremdBr")->setFocus();
-        QTest::keyClick(window.get(), r.key, Qt::AltModifier);
+        QTest::keyClick(window, r.key, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), child(r.target));
     }
     EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("Entfernung"));

@@ -2,11 +2,8 @@
 // real lock file, with message boxes and the settings store replaced by lines on stdout.
 //   instance_probe <lock file>
 // Prints "SHOWN" once the window is up; "close" on stdin closes it (the question answers OK).
+#include "app/PeilwerkProgram.h"
 #include "platform/LockFileSingleInstance.h"
-#include "platform/MessageService.h"
-#include "platform/SettingsStore.h"
-#include "ui/FrmMain.h"
-#include "ui/Startup.h"
 
 #include <QApplication>
 #include <QMap>
@@ -59,12 +56,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc != 2)
         return 2;
-    pw::ProgramState state;
-    PrintedStore store;
-    PrintedMessages messages;
-    pw::LockFileSingleInstance instance(QString::fromLocal8Bit(argv[1]));
-    const auto window = pw::StartMainWindow(state, pw::StartupServices{store, messages, instance, {}});
-    if (!window) {
+    pw::PeilwerkProgram program(pw::ProgramServices::Real(
+        std::make_shared<PrintedStore>(), std::make_shared<PrintedMessages>(),
+        std::make_shared<pw::LockFileSingleInstance>(QString::fromLocal8Bit(argv[1]))));
+    if (!program.start()) {
         say(QStringLiteral("ENDED"));
         return 0;
     }
@@ -72,7 +67,7 @@ int main(int argc, char** argv)
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         char buffer[64];
         if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0 || buffer[0] == 'c')
-            window->close();
+            program.window().close();
     });
     say(QStringLiteral("SHOWN"));
     return QApplication::exec();

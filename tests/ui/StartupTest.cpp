@@ -52,7 +52,7 @@ TEST_F(Startup, GpsOnFillsTheTrimmedHomeLocatorOnlyAtStartUp)
     store.set(QStringLiteral("GPS"), QStringLiteral("GPS an"));
     store.set(QStringLiteral("MyHomeLoc"), QStringLiteral(" JO62QM "));
     int activations = 0;
-    connect = [&activations](FrmMain& w) { w.setGpsActivation([&activations] { ++activations; }); };
+    build().window().setGpsActivation([&activations] { ++activations; });
     start();
     EXPECT_EQ(edit("tbMyLoc")->text(), QStringLiteral("JO62QM"));
     EXPECT_EQ(activations, 1);
@@ -72,7 +72,7 @@ class StartupGps : public Startup, public ::testing::WithParamInterface<GpsCase>
 TEST_P(StartupGps, OnlyTheExactGpsAnTextStartsTheTimer)
 {
     store.set(QStringLiteral("GPS"), QString::fromUtf8(GetParam().stored));
-    connect = [](FrmMain& w) { w.setGpsActivation([] {}); };
+    build().window().setGpsActivation([] {});
     start();
     EXPECT_EQ(window->timerEnabled(), GetParam().timerOn);
     EXPECT_EQ(window->gpsTimer().isActive(), GetParam().timerOn);
@@ -90,7 +90,7 @@ TEST_F(Startup, RadiusIndexMinusOneLeavesTheBoxEmptyAndOutOfRangeKeepsTheDefault
     start();
     EXPECT_EQ(child<QComboBox>("Combo1")->currentIndex(), -1);
     EXPECT_TRUE(window->radiusText().isEmpty());
-    window.reset();
+    end();
 
     store.set(QStringLiteral("Radius"), QStringLiteral("40"));
     start();
@@ -103,13 +103,13 @@ TEST_F(Startup, WindowPositionComesFromTwipsAndStaysOnTheScreen)
     store.set(QStringLiteral("MainTop"), QStringLiteral("750"));
     start();
     EXPECT_EQ(window->pos(), QPoint(window->twipsToPixelsX(1500), window->twipsToPixelsY(750)));
-    window.reset();
+    end();
 
     store.set(QStringLiteral("MainLeft"), QStringLiteral("links"));
     store.set(QStringLiteral("MainTop"), QStringLiteral("oben"));
     start();
     EXPECT_EQ(window->pos(), QPoint(window->twipsToPixelsX(1000), window->twipsToPixelsY(1000)));
-    window.reset();
+    end();
 
     // A position from a second, larger screen.
     store.set(QStringLiteral("MainLeft"), QStringLiteral("90000"));
@@ -125,7 +125,7 @@ TEST_F(Startup, WindowPositionComesFromTwipsAndStaysOnTheScreen)
 TEST_F(Startup, SecondInstanceShowsTheMessageAndSavesNothing)
 {
     instance.otherRunning = true;
-    EXPECT_EQ(StartMainWindow(state, StartupServices{store, messages, instance, {}}), nullptr);
+    EXPECT_FALSE(build().start());
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt,
               QStringLiteral("Das Programm zweimal zu aktivieren ist nicht ratsam. Wenn Sie diese "
@@ -136,6 +136,8 @@ TEST_F(Startup, SecondInstanceShowsTheMessageAndSavesNothing)
     EXPECT_TRUE(store.values.isEmpty());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    end();  // the program that was refused ends without its unload
+    EXPECT_TRUE(store.values.isEmpty());
 }
 
 TEST_F(Startup, UnloadSavesTheSettingsAndClosesTheOtherWindows)
@@ -162,8 +164,8 @@ TEST_F(Startup, ActivateRunsAgainWhenAModalDialogOfTheProgramCloses)
     edit("tbFremdLoc")->setFocus();
     window->setText(Field::MyLoc, QString());
     store.set(QStringLiteral("MyHomeLoc"), QStringLiteral("JO62QM"));
-    state.settings.homeLocator = QStringLiteral("JO62QM");
-    QDialog options(window.get());
+    program->settings().homeLocator = QStringLiteral("JO62QM");
+    QDialog options(window);
     options.setModal(true);
     options.show();
     options.hide();
@@ -174,7 +176,7 @@ TEST_F(Startup, ActivateRunsAgainWhenAModalDialogOfTheProgramCloses)
 TEST_F(Startup, MinimizedWithGpsOnShowsTheOwnLocatorAsCaption)
 {
     store.set(QStringLiteral("GPS"), QStringLiteral("GPS an"));
-    connect = [](FrmMain& w) { w.setGpsActivation([] {}); };
+    build().window().setGpsActivation([] {});
     start();
     const int height = window->height();
     window->setText(Field::MyLoc, QStringLiteral("JO62QM"));

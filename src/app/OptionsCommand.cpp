@@ -1,4 +1,4 @@
-#include "ui/OptionsCommand.h"
+#include "app/OptionsCommand.h"
 
 #include "calculation/MainView.h"
 #include "platform/SerialPort.h"

@@ -1,21 +1,16 @@
 #pragma once
-// The GPS wiring of the main window: the tick of Timer1, the GPS activation steps, the log
-// toggle mnuProtokoll, the altitude command mnuGPS_Höhe and Ctrl+A for the height report.
-// It owns the GPS receiver (capture, poll state, log, histogram) for the window's life and presents
-// what the receiver returns through its GpsPollApplier.
+// The GPS receiver on the main window: what the tick of Timer1, the GPS activation, the log
+// toggle mnuProtokoll, the altitude command mnuGPS_Höhe and Ctrl+A for the height report do.
+// It presents what the program's GPS receiver returns through its GpsPollApplier; the program
+// owns the receiver and connects these steps to the window.
 #include "gps/GpsReceiver.h"
-#include "platform/Clock.h"
-#include "platform/FileService.h"
-#include "platform/GpsdConnection.h"
-#include "platform/SerialPort.h"
 #include "ui/GpsPollApplier.h"
-
-#include <QObject>
-#include <memory>
 
 namespace pw {
 
 class FrmMain;
+struct AppSettings;
+struct RuntimeValues;
 
 // lbInfo's note when GPS time could not set the clock, and the tool tip that explains it.
 #ifdef Q_OS_WIN
@@ -34,20 +29,11 @@ inline const QString ClockNotSetHint = QStringLiteral(
     "zurückstellen; besser lässt man ihn den Empfänger nutzen (siehe Anleitung).");
 #endif
 
-class FrmMainGps final : public QObject {
-    Q_OBJECT
+class GpsPresenter final {
 public:
-    // The platform services of the receiver; ConnectGps makes the real ones.
-    struct Services {
-        std::unique_ptr<SerialPort> port;
-        std::unique_ptr<Clock> clock;
-        std::unique_ptr<FileService> files;
-        std::unique_ptr<GpsdConnection> gpsd; // none: a gpsd poll fails as unreachable
-    };
-
-    // Connects to the window's hooks; the object is a child of the window.
-    // It dies with the window and so never unhooks itself.
-    FrmMainGps(FrmMain& window, Services services);
+    // All outlive the presenter.
+    GpsPresenter(FrmMain& window, GpsReceiver& receiver, MessageService& messages,
+                 AppSettings& settings, RuntimeValues& values);
 
     // Timer1: one locked poll, unless a message box is open or a poll already runs.
     void TimerTick();
@@ -65,24 +51,16 @@ public:
     void ShowClockNotSet();
 
     bool polling() const { return polling_; }
-    SerialPort& port() { return *services_.port; } // MSComm1, shared with the port probe
-    GpsdConnection* gpsd() { return services_.gpsd.get(); }
     GpsReceiver& receiver() { return receiver_; }
-    AltitudeHistogram& altitudes() { return receiver_.altitudes(); }
     GpsLog& log() { return receiver_.log(); }
-    GpsPoller& poller() { return receiver_.poller(); }
 
 private:
     FrmMain& window_;
-    Services services_;
-    GpsReceiver receiver_;
+    GpsReceiver& receiver_;
+    MessageService& messages_;
+    AppSettings& settings_;
     GpsPollApplier applier_;
     bool polling_ = false;
 };
-
-// Creates the GPS wiring with the real serial port, clock and files.
-FrmMainGps& ConnectGps(FrmMain& window);
-// The window's GPS wiring, or nullptr before ConnectGps.
-FrmMainGps* GpsOf(FrmMain& window);
 
 } // namespace pw

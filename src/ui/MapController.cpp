@@ -1,13 +1,10 @@
-#include "ui/MapCommand.h"
+#include "ui/MapController.h"
 
 #include "geodesy/GreatCircle.h"
 #include "geodesy/LocatorCodec.h"
 #include "settings/AppSettings.h"
 #include "ui/FrmMain.h"
 #include "ui/FrmMap.h"
-
-#include <QObject>
-#include <QTimer>
 
 #include <cmath>
 
@@ -38,66 +35,9 @@ std::optional<LonLat> DecodeOwnLocator(const QString& text)
     return LonLat{lon, lat};
 }
 
-// The map window of one main window, made at the first "Karte".
-class MapController final : public QObject {
-public:
-    explicit MapController(FrmMain& window) : QObject(&window), window_(window)
-    {
-        setObjectName(QStringLiteral("MapController"));
-        // Several labels change in one calculation; the map is drawn once, after it.
-        refresh_.setSingleShot(true);
-        refresh_.setInterval(0);
-        connect(&refresh_, &QTimer::timeout, this, &MapController::Refresh);
-        connect(&window, &FrmMain::resultChanged, this, [this] {
-            if (map_ && map_->isVisible())
-                refresh_.start();
-        });
-    }
-
-    void Open()
-    {
-        if (!map_) {
-            map_ = new FrmMap(window_.store(), window_.messages(), &window_);
-            map_->RestoreGeometry(&window_);
-            connect(map_, &FrmMap::picked, this, &MapController::Pick);
-        }
-        Refresh();
-        map_->show();
-        map_->raise();
-        map_->activateWindow();
-    }
-
-    FrmMap* map() const { return map_; }
-
-private:
-    void Refresh()
-    {
-        if (!map_)
-            return;
-        map_->setTenCharacterLocators(window_.settings().tenCharacterLocators);
-        map_->setScene(SceneOf(window_));
-    }
-
-    // As if typed into tbFremdLoc and Enter pressed there.
-    void Pick(const QString& locator)
-    {
-        window_.setText(Field::FremdLoc, locator);
-        window_.calculator().Calculate();
-    }
-
-    FrmMain& window_;
-    FrmMap* map_ = nullptr;
-    QTimer refresh_;
-};
-
-MapController* ControllerOf(FrmMain& window)
-{
-    return window.findChild<MapController*>(QStringLiteral("MapController"), Qt::FindDirectChildrenOnly);
-}
-
 } // namespace
 
-MapScene SceneOf(FrmMain& window)
+MapScene SceneOf(const FrmMain& window, const AppSettings& settings)
 {
     MapScene scene;
     const double radius = RadiusFromText(window.radiusText());
@@ -108,7 +48,7 @@ MapScene SceneOf(FrmMain& window)
     // when one calculation acted on only one of two edits, a field may show a locator the
     // result was not computed from.
     if (const std::optional<BearingPair>& shown = window.shownResult()) {
-        const bool tenCharacters = window.settings().tenCharacterLocators;
+        const bool tenCharacters = settings.tenCharacterLocators;
         if (shown->radiusKm > 0 && std::isfinite(shown->radiusKm))
             scene.earthRadiusKm = shown->radiusKm;
         scene.own = MapStation{{shown->myLon, shown->myLat},
@@ -124,16 +64,48 @@ MapScene SceneOf(FrmMain& window)
     return scene;
 }
 
-void ConnectMap(FrmMain& window)
+MapController::MapController(FrmMain& window, SettingsStore& store, MessageService& messages,
+                             const AppSettings& settings)
+    : window_(window), store_(store), messages_(messages), settings_(settings)
 {
-    auto* controller = new MapController(window);
-    window.connectCommand(FrmMain::Command::Map, [controller] { controller->Open(); });
+    // Several labels change in one calculation; the map is drawn once, after it.
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(0);
+    connect(&refresh_, &QTimer::timeout, this, &MapController::Refresh);
 }
 
-FrmMap* MapOf(FrmMain& window)
+void MapController::resultChanged()
 {
-    MapController* controller = ControllerOf(window);
-    return controller ? controller->map() : nullptr;
+    if (map_ && map_->isVisible())
+        refresh_.start();
+}
+
+void MapController::Open()
+{
+    if (!map_) {
+        map_ = new FrmMap(store_, messages_, &window_);
+        map_->RestoreGeometry(&window_);
+        connect(map_, &FrmMap::picked, this, &MapController::Pick);
+    }
+    Refresh();
+    map_->show();
+    map_->raise();
+    map_->activateWindow();
+}
+
+void MapController::Refresh()
+{
+    if (!map_)
+        return;
+    map_->setTenCharacterLocators(settings_.tenCharacterLocators);
+    map_->setScene(SceneOf(window_, settings_));
+}
+
+// As if typed into tbFremdLoc and Enter pressed there.
+void MapController::Pick(const QString& locator)
+{
+    window_.setText(Field::FremdLoc, locator);
+    window_.calculate();
 }
 
 } // namespace pw

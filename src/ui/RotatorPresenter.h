@@ -4,6 +4,7 @@
 // the shown short-path bearing, and while it turns, the command again or Esc stops it. The
 // progress goes to lbInfo, failures into a message box. Nothing here turns the rotator but the
 // user's command: a new result, from a GPS poll or a calculation, only refreshes what is shown.
+// The program owns the rotctld client and connects the commands to these steps.
 #include "rotator/RotctldClient.h"
 #include "ui/FrmPeilung.h"
 
@@ -15,13 +16,15 @@ class QShortcut;
 namespace pw {
 
 class FrmMain;
+class MessageService;
+struct AppSettings;
 
-
-class FrmMainRotator final : public QObject {
+class RotatorPresenter final : public QObject {
     Q_OBJECT
 public:
-    // Connects to the window's commands; a child of the window.
-    explicit FrmMainRotator(FrmMain& window);
+    // All outlive the presenter.
+    RotatorPresenter(FrmMain& window, RotctldClient& client, MessageService& messages,
+                     const AppSettings& settings);
 
     void ShowDetails();
     // Ctrl+D: turn to the short path, or stop a turn under way.
@@ -31,26 +34,27 @@ public:
 
     bool busy() const { return busy_; }
     bool rotorSet() const;
-    RotctldClient& client() { return client_; }
+    // Whether "Rotor drehen" can run: while it turns it stops it; otherwise it needs a rotator
+    // and a shown bearing.
+    bool canTurnOrStop() const { return busy_ || (rotorSet() && shortBearing()); }
     FrmPeilung* details() const { return details_; }
 
-private:
+    // The shown result has changed: the details window follows it.
     void resultChanged();
+
+private:
     void turnReport(const RotorTurn& turn);
     void failed(const RotorFailure& failure);
     void setBusy(bool busy);
     std::optional<double> shortBearing() const;
 
     FrmMain& window_;
-    RotctldClient client_;
+    RotctldClient& client_;
+    MessageService& messages_;
+    const AppSettings& settings_;
     QShortcut* escape_ = nullptr;
     QPointer<FrmPeilung> details_;
     bool busy_ = false;  // from the command until the turn ends, is stopped or fails
 };
-
-// Creates the wiring of the details window and the rotator.
-FrmMainRotator& ConnectDetailsAndRotator(FrmMain& window);
-// The window's wiring, or nullptr before ConnectDetailsAndRotator.
-FrmMainRotator* RotatorOf(FrmMain& window);
 
 } // namespace pw

@@ -1,4 +1,4 @@
-#include "ui/FrmMainRotator.h"
+#include "ui/RotatorPresenter.h"
 
 #include "platform/MessageService.h"
 #include "rotator/RotorTexts.h"
@@ -10,32 +10,20 @@
 
 namespace pw {
 
-namespace {
-const QString wiringName = QStringLiteral("FrmMainRotator");
-} // namespace
-
-FrmMainRotator::FrmMainRotator(FrmMain& window)
-    : QObject(&window), window_(window), client_(this)
+RotatorPresenter::RotatorPresenter(FrmMain& window, RotctldClient& client, MessageService& messages,
+                                   const AppSettings& settings)
+    : window_(window), client_(client), messages_(messages), settings_(settings)
 {
-    setObjectName(wiringName);
-    window.connectCommand(FrmMain::Command::BearingDetails, [this] { ShowDetails(); });
-    window.connectCommand(FrmMain::Command::TurnRotator, [this] { TurnOrStop(); });
-    // While it turns the command stops it; otherwise it needs a rotator and a bearing.
-    window.setCommandCondition(FrmMain::Command::TurnRotator,
-                               [this] { return busy_ || (rotorSet() && shortBearing()); });
-
     escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
     escape_->setEnabled(false);
-    connect(escape_, &QShortcut::activated, this, &FrmMainRotator::Stop);
-
-    connect(&window, &FrmMain::resultChanged, this, &FrmMainRotator::resultChanged);
-    connect(&client_, &RotctldClient::turnReport, this, &FrmMainRotator::turnReport);
-    connect(&client_, &RotctldClient::failed, this, &FrmMainRotator::failed);
+    connect(escape_, &QShortcut::activated, this, &RotatorPresenter::Stop);
+    connect(&client_, &RotctldClient::turnReport, this, &RotatorPresenter::turnReport);
+    connect(&client_, &RotctldClient::failed, this, &RotatorPresenter::failed);
 }
 
-bool FrmMainRotator::rotorSet() const { return !window_.settings().rotatorAddress.trimmed().isEmpty(); }
+bool RotatorPresenter::rotorSet() const { return !settings_.rotatorAddress.trimmed().isEmpty(); }
 
-std::optional<double> FrmMainRotator::shortBearing() const
+std::optional<double> RotatorPresenter::shortBearing() const
 {
     const std::optional<BearingPair>& pair = window_.shownResult();
     if (!pair)
@@ -45,7 +33,7 @@ std::optional<double> FrmMainRotator::shortBearing() const
     return qrb ? qrb->bearingDeg : std::nullopt;
 }
 
-void FrmMainRotator::ShowDetails()
+void RotatorPresenter::ShowDetails()
 {
     if (!details_) {
         FrmPeilung::Rotator rotator{[this] { return rotorSet(); },
@@ -62,7 +50,7 @@ void FrmMainRotator::ShowDetails()
     details_->activateWindow();
 }
 
-void FrmMainRotator::resultChanged()
+void RotatorPresenter::resultChanged()
 {
     if (!details_)
         return;
@@ -70,7 +58,7 @@ void FrmMainRotator::resultChanged()
     details_->showDetails(pair ? DetailsOf(*pair) : std::nullopt);
 }
 
-void FrmMainRotator::TurnOrStop()
+void RotatorPresenter::TurnOrStop()
 {
     if (busy_) {
         Stop();
@@ -80,12 +68,12 @@ void FrmMainRotator::TurnOrStop()
         TurnTo(*bearing);
 }
 
-void FrmMainRotator::TurnTo(double bearingDeg)
+void RotatorPresenter::TurnTo(double bearingDeg)
 {
-    const AppSettings& s = window_.settings();
+    const AppSettings& s = settings_;
     const std::optional<RotorAddress> address = ParseRotorAddress(s.rotatorAddress);
     if (!address) {
-        window_.messages().show(QStringLiteral("Die Rotor-Adresse „") + s.rotatorAddress +
+        messages_.show(QStringLiteral("Die Rotor-Adresse „") + s.rotatorAddress +
                                     QStringLiteral("“ ist ungültig; erwartet wird Rechner:Port, "
                                                    "zum Beispiel localhost:4533."),
                                 RotorMessageTitle, MsgButtons::Ok, MsgIcon::Exclamation);
@@ -96,45 +84,35 @@ void FrmMainRotator::TurnTo(double bearingDeg)
     client_.turnTo(bearingDeg, s.rotatorElevation);
 }
 
-void FrmMainRotator::Stop()
+void RotatorPresenter::Stop()
 {
     if (!busy_)
         return;
     client_.stop();
 }
 
-void FrmMainRotator::turnReport(const RotorTurn& turn)
+void RotatorPresenter::turnReport(const RotorTurn& turn)
 {
     window_.setInfoText(RotorTurnText(turn));
     if (turn.phase != RotorTurn::Phase::Started && turn.phase != RotorTurn::Phase::Moving)
         setBusy(false);
 }
 
-void FrmMainRotator::failed(const RotorFailure& failure)
+void RotatorPresenter::failed(const RotorFailure& failure)
 {
     setBusy(false);
     window_.setInfoText(RotorFailureLine(failure));
-    window_.messages().show(RotorFailureText(failure), RotorMessageTitle, MsgButtons::Ok,
+    messages_.show(RotorFailureText(failure), RotorMessageTitle, MsgButtons::Ok,
                             MsgIcon::Exclamation);
 }
 
-void FrmMainRotator::setBusy(bool busy)
+void RotatorPresenter::setBusy(bool busy)
 {
     busy_ = busy;
     escape_->setEnabled(busy);
     window_.refreshCommands();
     if (details_)
         details_->refreshButtons();
-}
-
-FrmMainRotator& ConnectDetailsAndRotator(FrmMain& window)
-{
-    return *new FrmMainRotator(window);
-}
-
-FrmMainRotator* RotatorOf(FrmMain& window)
-{
-    return window.findChild<FrmMainRotator*>(wiringName, Qt::FindDirectChildrenOnly);
 }
 
 } // namespace pw

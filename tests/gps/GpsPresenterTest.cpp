@@ -1,8 +1,8 @@
-// The GPS wiring of the real main window over a simulated serial line, clock and files.
+// The GPS presenter on the real main window over a simulated serial line, clock and files.
 #include "GpsFakes.h"
 #include "Sentences.h"
 #include "settings/ProgramTexts.h"
-#include "ui/FrmMainGps.h"
+#include "ui/GpsPresenter.h"
 #include "ui/WindowFixture.h"
 
 #include <QLabel>
@@ -17,28 +17,11 @@ protected:
     {
         store.set(QStringLiteral("GPS"), GpsStatusText(GpsStatus::On));
         store.set(QStringLiteral("Com"), QStringLiteral("Com1"));
-        connect = [this](FrmMain& w) {
-            FrmMainGps::Services s;
-            auto p = std::make_unique<FakeSerial>(time);
-            auto c = std::make_unique<FakeClock>(time);
-            auto f = std::make_unique<FakeFiles>();
-            port = p.get();
-            clock = c.get();
-            files = f.get();
-            s.port = std::move(p);
-            s.clock = std::move(c);
-            s.files = std::move(f);
-            gps = new FrmMainGps(w, std::move(s));
-        };
     }
     int opens() const { return static_cast<int>(port->calls.count(QStringLiteral("open"))); }
     QString label(const char* name) const { return child<QLabel>(name)->text(); }
 
-    SimTime time;
-    FakeSerial* port = nullptr;
-    FakeClock* clock = nullptr;
-    FakeFiles* files = nullptr;
-    FrmMainGps* gps = nullptr;
+    GpsPresenter& gps() { return program->gps(); }
 };
 
 TEST_F(GpsWindow, ActivationAndTickPollTheReceiver)
@@ -49,7 +32,7 @@ TEST_F(GpsWindow, ActivationAndTickPollTheReceiver)
     EXPECT_EQ(label("lbInfo"), QStringLiteral("1. Versuch/3 : Zur Zeit kein GPS-Empfang"));
 
     port->feedAt(time.seconds, Padded(Gga + Rmc));
-    gps->TimerTick();
+    gps().TimerTick();
     EXPECT_EQ(edit("tbMyLoc")->text(), QStringLiteral("JN58SC"));
     EXPECT_EQ(edit("tbMyLg")->text(), QStringLiteral(" 11° 31' 0,0\""));
     EXPECT_EQ(label("lbInfo"), QStringLiteral("GPS - Antennenhöhe: 545,4 m ü. NN (8)"));
@@ -67,21 +50,21 @@ TEST_F(GpsWindow, GnReceiverHintAndAlleSysteme)
                           "$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00*74\r\n";
     start();
     port->feedAt(time.seconds, Padded(gn + gn + gn));
-    gps->TimerTick();
+    gps().TimerTick();
     const QString hint = QStringLiteral("2. Versuch/3 : $GN-Sätze: Strg+G, „Alle Satellitensysteme“ an");
     EXPECT_EQ(label("lbInfo"), hint);
     auto* info = child<QLabel>("lbInfo");
     EXPECT_LE(info->fontMetrics().horizontalAdvance(hint), info->width());
     port->feedAt(time.seconds, Padded(gn + gn + gn));
-    gps->TimerTick();
+    gps().TimerTick();
     // The third switches reception off with the plain message: the hint came once.
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("GPS-Datenübertragungsfehler:\n\rZur Zeit kein GPS-Empfang\n\rGPS-Empfang wurde deaktiviert !"));
 
-    window->settings().gpsStatus = GpsStatus::On;
-    window->settings().allTalkers = true;
+    program->settings().gpsStatus = GpsStatus::On;
+    program->settings().allTalkers = true;
     port->feedAt(time.seconds, Padded(gn + gn + gn));
-    gps->TimerTick();
+    gps().TimerTick();
     EXPECT_EQ(edit("tbMyLoc")->text(), QStringLiteral("JN58SC"));
     EXPECT_EQ(label("lbInfo"), QStringLiteral("GPS - Antennenhöhe: 545,4 m ü. NN (8)"));
 }
@@ -91,18 +74,18 @@ TEST_F(GpsWindow, NoPollInsideAPollOrAMessageBox)
     start();
     const int before = opens();
     // A tick falling due while the poll waits, and one while the switch-off box is open.
-    port->onWait = [this] { gps->TimerTick(); };
-    messages.onShow = [this] { gps->TimerTick(); };
-    gps->TimerTick();
-    gps->TimerTick();
+    port->onWait = [this] { gps().TimerTick(); };
+    messages.onShow = [this] { gps().TimerTick(); };
+    gps().TimerTick();
+    gps().TimerTick();
     EXPECT_EQ(opens(), before + 2);
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(window->settings().gpsStatus, GpsStatus::Off);
-    EXPECT_FALSE(gps->polling());
+    EXPECT_EQ(program->settings().gpsStatus, GpsStatus::Off);
+    EXPECT_FALSE(gps().polling());
 
     // With reception off a tick does nothing.
     port->onWait = {};
-    gps->TimerTick();
+    gps().TimerTick();
     EXPECT_EQ(opens(), before + 2);
 }
 
@@ -113,24 +96,24 @@ TEST_F(GpsWindow, LogToggleAndActivationLogPoint)
     QAction* item = action("mnuProtokoll");
     item->trigger();
     EXPECT_TRUE(item->isChecked());
-    EXPECT_TRUE(window->settings().writeGpsLog);
+    EXPECT_TRUE(program->settings().writeGpsLog);
     EXPECT_TRUE(files->files.isEmpty());
 
     port->feedAt(time.seconds, Padded(Gga));
-    gps->GpsActivation();
+    gps().GpsActivation();
     const QByteArray log = files->files.value(GpsLogFileName);
     EXPECT_TRUE(log.endsWith("12:35:19      JN58SC\r\n")) << log.constData();
-    EXPECT_EQ(gps->log().lastLogLocator(), QStringLiteral("JN58SC"));
+    EXPECT_EQ(gps().log().lastLogLocator(), QStringLiteral("JN58SC"));
 
     item->trigger();
-    EXPECT_FALSE(window->settings().writeGpsLog);
+    EXPECT_FALSE(program->settings().writeGpsLog);
 }
 
 TEST_F(GpsWindow, AltitudeCommandAndHeightReportKeys)
 {
     start();
     port->feedAt(time.seconds, Padded(Gga));
-    gps->TimerTick();
+    gps().TimerTick();
     messages.clear();
 
     action("mnuGPS_Höhe")->trigger();
@@ -148,7 +131,7 @@ TEST_F(GpsWindow, AltitudeCommandAndHeightReportKeys)
     EXPECT_TRUE(files->files[report].contains("545,4         1,41421"));
 
     files->files.clear();
-    window->settings().gpsStatus = GpsStatus::Off;
+    program->settings().gpsStatus = GpsStatus::Off;
     QTest::keyRelease(edit("tbFremdLoc"), Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(files->files.isEmpty());
     messages.clear();

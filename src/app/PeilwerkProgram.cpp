@@ -1,0 +1,133 @@
+#include "app/PeilwerkProgram.h"
+
+#include "app/OptionsCommand.h"
+#include "platform/QtMessageService.h"
+#include "settings/ProgramTexts.h"
+#include "settings/Settings.h"
+#include "ui/QtGermanTexts.h"
+#include "ui/SvgIconEngine.h"
+#include "ui/UiResources.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace pw {
+
+namespace {
+constexpr int MsPerSecond = 1000;
+} // namespace
+
+PeilwerkProgram::PeilwerkProgram(ProgramServices services)
+    : services_(std::move(services)),
+      // 1. The window object, not yet loaded or shown. 2. LineBreak and 4. KleinfeldTable are
+      // constants of the program.
+      window_(FrmMain::Context{settings_, *services_.store, *services_.messages, *services_.instance}),
+      receiver_(*services_.port, *services_.clock, *services_.files, services_.gpsd.get()),
+      help_({*services_.messages, *services_.associations, *services_.launcher, *services_.registry,
+             [this] { return services_.files->programFolder(); }, [this] { window_.processEvents(); }}),
+      gps_(window_, receiver_, *services_.messages, settings_, values_),
+      rotator_(window_, rotctld_, *services_.messages, settings_),
+      map_(window_, *services_.store, *services_.messages, settings_)
+{
+    // The program's own message boxes sit over its main window.
+    if (auto* boxes = dynamic_cast<QtMessageService*>(services_.messages.get()))
+        boxes->setParent(&window_);
+    connectWindow();
+    window_.setUnloadHandler([this] { unload(); });
+}
+
+PeilwerkProgram::~PeilwerkProgram() = default;
+
+void PeilwerkProgram::connectWindow()
+{
+    FrmMain& w = window_;
+    using Command = FrmMain::Command;
+
+    // The GPS receiver.
+    w.setGpsLogHook([this] { gps_.WriteGpsLog(); });
+    w.setTimerTick([this] { gps_.TimerTick(); });
+    w.setGpsActivation([this] { gps_.GpsActivation(); });
+    w.setKeyUpHook([this](int key, Qt::KeyboardModifiers m) { gps_.KeyUp(key, m); });
+    w.connectCommand(Command::GpsLog, [this] { gps_.ToggleLog(); });
+    w.connectCommand(Command::GpsAltitude, [this] { gps_.ShowAltitude(); });
+
+    // Help, about and the options, which probe the GPS receiver's serial port.
+    w.connectCommand(Command::Help, [this] { help_.OpenHelpFile(); });
+    w.connectCommand(Command::About, [this] { ShowAbout(&window_, settings_, window_, help_); });
+    w.connectCommand(Command::Options, [this] { openOptions(); });
+
+    // The bearing details and the rotator; then the map, each following the shown result.
+    w.connectCommand(Command::BearingDetails, [this] { rotator_.ShowDetails(); });
+    w.connectCommand(Command::TurnRotator, [this] { rotator_.TurnOrStop(); });
+    w.setCommandCondition(Command::TurnRotator, [this] { return rotator_.canTurnOrStop(); });
+    QObject::connect(&w, &FrmMain::resultChanged, &rotator_, &RotatorPresenter::resultChanged);
+    QObject::connect(&w, &FrmMain::resultChanged, &map_, &MapController::resultChanged);
+    w.connectCommand(Command::Map, [this] { map_.Open(); });
+}
+
+bool PeilwerkProgram::start()
+{
+    // 3.
+    LoadSettings(*services_.store, settings_, values_);
+    // 5.
+    if (!window_.load())
+        return false;
+    window_.setInfoText(QString());
+    // 6. LoadSettings has capped the interval to at most 65 s.
+    window_.setTimerInterval(settings_.pollIntervalSeconds * MsPerSecond);
+    window_.selectRadius(settings_.radiusIndex);
+    // 7. Reception on: the timer runs.
+    window_.setTimerEnabled(settings_.gpsStatus == GpsStatus::On);
+    // 8.
+    if (window_.text(Field::MyLoc).isEmpty())
+        window_.setText(Field::MyLoc, settings_.homeLocator.trimmed());
+    // 9. Showing raises Resize and Activate.
+    window_.show();
+    // 10.
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void PeilwerkProgram::unload()
+{
+    SettingsStore& store = *services_.store;
+    SaveSettings(store, settings_, static_cast<int16_t>(window_.radiusIndex()), window_.isMinimized(),
+                 window_.leftTwips(), window_.topTwips());
+    store.sync();
+    // Every other window of the program is closed; the main window itself stays.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w != &window_ && w->isWindow() && w->windowType() != Qt::Popup &&
+            w->windowType() != Qt::ToolTip)
+            w->close();
+    }
+}
+
+OptionsTargets PeilwerkProgram::optionsTargets()
+{
+    return {settings_, values_, *services_.store, *services_.port, window_, services_.gpsd.get()};
+}
+
+void PeilwerkProgram::openOptions()
+{
+    RunOptionsCommand({optionsTargets(), &window_, [this] { gps_.LockedPoll(); }});
+    window_.refreshCommands();  // a rotator may have been set or removed
+}
+
+void PeilwerkProgram::SetUpApplication()
+{
+    RegisterUiResources();
+    InstallQtGermanTexts(*QCoreApplication::instance());
+    QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icons/peilwerk.svg")));
+}
+
+int PeilwerkProgram::Run()
+{
+    SetUpApplication();
+    PeilwerkProgram program(ProgramServices::Real());
+    if (!program.start())
+        return 0;
+    return QApplication::exec();
+}
+
+} // namespace pw

@@ -1,0 +1,76 @@
+#pragma once
+// Peilwerk as one program: the one place that owns the program-wide state (settings and
+// run-time values), the platform services, the GPS receiver, the help routines and the rotctld
+// client; that builds the main window and the presenters beside it and connects the window's
+// commands and hooks to them; and that runs the start-up and the main window's unload.
+//
+//   PeilwerkProgram program(ProgramServices::Real());
+//   if (program.start())          // false: another instance runs; nothing shown or saved
+//       QApplication::exec();     // until the main window has unloaded
+#include "app/ProgramServices.h"
+#include "gps/GpsReceiver.h"
+#include "rotator/RotctldClient.h"
+#include "settings/AppSettings.h"
+#include "ui/FrmMain.h"
+#include "ui/GpsPresenter.h"
+#include "ui/HelpRoutines.h"
+#include "ui/MapController.h"
+#include "ui/RotatorPresenter.h"
+
+namespace pw {
+
+struct OptionsTargets;
+
+class PeilwerkProgram {
+public:
+    // Builds the main window (created, not yet loaded or shown) and connects it.
+    explicit PeilwerkProgram(ProgramServices services);
+    ~PeilwerkProgram();
+    PeilwerkProgram(const PeilwerkProgram&) = delete;
+    PeilwerkProgram& operator=(const PeilwerkProgram&) = delete;
+
+    // The desktop program once its QApplication exists: the application's icon and German
+    // texts, the real services, the start-up and the event loop. Returns the exit code; 0 also
+    // when another instance already runs.
+    static int Run();
+    // What the program sets on its QApplication before the first window.
+    static void SetUpApplication();
+
+    // The start-up: settings loaded, the main window loaded (false, and nothing shown or saved,
+    // when another instance runs), its timer, radius and home locator set, shown, and pending
+    // events processed once.
+    bool start();
+    // The main window's unload handler: saves the settings, then closes the program's other
+    // windows.
+    void unload();
+    // mnuGrundeinstellungen: the options dialog over a copy of the settings, the edited copy
+    // applied at OK, then one poll with GPS on.
+    void openOptions();
+
+    AppSettings& settings() { return settings_; }
+    RuntimeValues& values() { return values_; }
+    FrmMain& window() { return window_; }
+    GpsReceiver& receiver() { return receiver_; }
+    GpsPresenter& gps() { return gps_; }
+    RotatorPresenter& rotator() { return rotator_; }
+    MapController& map() { return map_; }
+    HelpRoutines& help() { return help_; }
+
+private:
+    void connectWindow();
+    OptionsTargets optionsTargets();
+
+    ProgramServices services_;
+    AppSettings settings_;
+    RuntimeValues values_;
+    FrmMain window_;
+    GpsReceiver receiver_;
+    HelpRoutines help_;
+    RotctldClient rotctld_;
+    // After the window: they end before the window they present on.
+    GpsPresenter gps_;
+    RotatorPresenter rotator_;
+    MapController map_;
+};
+
+} // namespace pw
