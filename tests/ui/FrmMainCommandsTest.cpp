@@ -149,7 +149,14 @@ TEST_F(FrmMainCommands, UnknownToolBarKeySaysKeineFunktion)
 
 TEST_F(FrmMainCommands, CommandsWithoutTheirRoutineAreUnavailableUntilConnected)
 {
-    start();
+    // The window alone, before the program has connected anything to it.
+    const AppSettings settings;
+    FrmMain bare({settings, store, messages, instance});
+    ASSERT_TRUE(bare.load());
+    bare.show();
+    bare.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bare));
+    window = &bare;
     for (const char* name : {"mnuGPS_Höhe", "mnuGrundeinstellungen", "mnuProtokoll", "mnuHilfe", "mnuInfo"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     for (const char* key : {"Grundeinstellungen", "Info", "Hilfe"})
@@ -165,6 +172,7 @@ TEST_F(FrmMainCommands, CommandsWithoutTheirRoutineAreUnavailableUntilConnected)
     window->unlockInputs();
     EXPECT_TRUE(action("mnuInfo")->isEnabled());
     EXPECT_FALSE(action("mnuHilfe")->isEnabled());
+    window = nullptr;
 }
 
 TEST_F(FrmMainCommands, LockedInputsBlockMenusShortcutsAndToolBarButLeaveTheRemoteLocator)
