@@ -4,7 +4,7 @@
 #include "StandardOutput.h"
 
 #include "geodesy/LocatorCodec.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "gps/GpsPoller.h"
 #include "gps/NmeaFields.h"
 #include "gps/NmeaValues.h"

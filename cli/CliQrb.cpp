@@ -9,7 +9,7 @@
 #include "geodesy/GreatCircle.h"
 #include "geodesy/LocatorLengths.h"
 #include "geodesy/LongPath.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <QRegularExpression>
 

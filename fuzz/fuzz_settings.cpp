@@ -3,7 +3,7 @@
 // from any loaded record reads back as the same record.
 #include "FakeStore.h"
 #include "FuzzSupport.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "settings/Settings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,6 +1,6 @@
 #include "calculation/BearingDetails.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "calculation/CoordText.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "platform/MessageService.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "geodesy/GreatCircle.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "gps/GpsCapture.h"
 
 #include "calculation/MainView.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "platform/Clock.h"
 #include "gps/GpsdProtocol.h"
 #include "platform/GpsdConnection.h"

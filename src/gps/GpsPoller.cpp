@@ -2,7 +2,7 @@
 
 #include "calculation/Calculator.h"
 #include "calculation/MainView.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/GpsCapture.h"
 #include "gps/NmeaFields.h"

@@ -1,7 +1,7 @@
 #include "gps/HeightReport.h"
 
 #include "calculation/MainView.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/PrintZones.h"
 #include "gps/RegionalDate.h"

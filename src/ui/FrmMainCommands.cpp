@@ -1,7 +1,7 @@
 // frmMain: menus, tool bar, the commands behind them and the key rules of the key preview.
 #include "ui/FrmMain.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "platform/MessageService.h"
 #include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"

@@ -1,7 +1,7 @@
 #include "ui/FrmOptions.h"
 
 #include "calculation/MainView.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "gps/GpsdProtocol.h"
 #include "platform/GpsdConnection.h"
 #include "platform/SerialPort.h"
