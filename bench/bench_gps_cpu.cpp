@@ -6,7 +6,7 @@
 // alike). Then the time from a receiver's sentence to the position written, straight from the
 // port and through gpsd.
 //   bench_gps_cpu [POLLS] [SPIN_POLLS] [LATENCY_SAMPLES]     (defaults 20, 5 and 15)
-#include "calculation/Calculator.h"
+#include "ui/CalculationApplier.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/GpsCapture.h"
 #include "gps/GpsPoller.h"
@@ -160,7 +160,7 @@ Pty OpenPty()
 struct Rig {
     Rig(pw::SerialPort& port, int16_t portNumber, pw::GpsdConnection* gpsd, const QString& gpsdAddress)
         : capture(port, clock, messages, view, values, gpsd),
-          poller({capture, port, clock, messages, view, calculator, altitudes, settings, values})
+          poller({capture, port, clock, messages, view, [this] { calculator.Calculate(); }, altitudes, settings, values})
     {
         settings.gpsStatus = pw::GpsStatus::On;
         settings.portName = QStringLiteral("Com") + QString::number(portNumber);
@@ -177,7 +177,7 @@ struct Rig {
     pw::RuntimeValues values;
     pw::AltitudeHistogram altitudes;
     pw::GpsCapture capture;
-    pw::Calculator calculator{view, settings, messages};
+    pw::CalculationApplier calculator{view, messages, settings};
     pw::GpsPoller poller;
 };
 

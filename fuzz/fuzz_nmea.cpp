@@ -7,7 +7,7 @@
 #include "FakeMessages.h"
 #include "FakeReceiver.h"
 #include "FuzzSupport.h"
-#include "calculation/Calculator.h"
+#include "ui/CalculationApplier.h"
 #include "calculation/CoordText.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/GpsCapture.h"
@@ -115,10 +115,10 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
 
     const QByteArray sent = sentence + "\r\n" + (rmc.isEmpty() ? QByteArray() : rmc + "\r\n") + filler;
     port.chunks.push_back(sent);
-    Calculator calculator(view, settings, messages);
+    CalculationApplier calculator(view, messages, settings);
     AltitudeHistogram altitudes;
     GpsCapture capture(port, clock, messages, view, values);
-    GpsPoller poller({capture, port, clock, messages, view, calculator, altitudes, settings, values});
+    GpsPoller poller({capture, port, clock, messages, view, [&calculator] { calculator.Calculate(); }, altitudes, settings, values});
     view.lockInputs();
     poller.PollGps(values.portNumber, settings.serialSettings);
 
@@ -137,11 +137,9 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
     const NmeaFix fix = f.name() == NameGga ? GgaFix(f) : f.name() == NameRmc ? RmcFix(f) : GllFix(f);
     if (!IsNmeaAngle(fix.latitude, 2) || !IsNmeaAngle(fix.longitude, 3))
         return;
-    test::FakeMessages reader;
-    const std::optional<LonLat> pos = ParseCoordText(view.text(Field::MyLg).trimmed(),
-                                                     view.text(Field::MyBr).trimmed(), gradDezimal,
-                                                     reader);
-    PW_FUZZ_CHECK(pos.has_value(), view.text(Field::MyLg) + QStringLiteral(" | ")
+    const Checked<LonLat> pos = ReadCoordinates(view.text(Field::MyLg).trimmed(),
+                                                view.text(Field::MyBr).trimmed(), gradDezimal);
+    PW_FUZZ_CHECK(pos.ok(), view.text(Field::MyLg) + QStringLiteral(" | ")
                                        + view.text(Field::MyBr) + QStringLiteral(" from ") + detail);
 }
 

@@ -19,6 +19,11 @@ constexpr double bearingLimitKm = 20030;
 constexpr double wgs84EquatorKm = 6378.137;
 constexpr double bearingLimitShare = bearingLimitKm / (pi * wgs84EquatorKm);
 
+const NumberFormat metres(u"0.0");
+const NumberFormat centimetres(u"0.00");
+const NumberFormat kilometres(u"0.00");
+const NumberFormat degrees(u"##0.0##");
+
 constexpr double Rad(double degrees) { return degrees * pi / 180; }
 
 double Clamp(double x)
@@ -36,13 +41,12 @@ bool UsableEarthRadius(double radiusKm) { return radiusKm > 0 && radiusKm <= Max
 
 double ArcCos(double x) { return std::atan(-x / std::sqrt(-x * x + 1)) + 2 * std::atan(1.0); }
 
-std::optional<Qrb> GreatCircleQrb(double myLat, double remoteLat, double myLon, double remoteLon,
-                                  double radiusKm)
+std::optional<Qrb> GreatCircleQrb(LonLat own, LonLat remote, double radiusKm)
 {
-    const double lat1 = Rad(myLat);
-    const double lat2 = Rad(remoteLat);
+    const double lat1 = Rad(own.lat);
+    const double lat2 = Rad(remote.lat);
     // Each longitude is converted on its own; the difference is taken in radians.
-    const double dLon = Rad(remoteLon) - Rad(myLon);
+    const double dLon = Rad(remote.lon) - Rad(own.lon);
     const double sinLat1 = std::sin(lat1), cosLat1 = std::cos(lat1);
     const double sinLat2 = std::sin(lat2), cosLat2 = std::cos(lat2);
 
@@ -74,11 +78,11 @@ QString DistanceText(double distanceKm)
 {
     QString text;
     if (distanceKm < 10)
-        text = QStringLiteral("  ") + FormatNumber(distanceKm * 1000, u"0.0") + QStringLiteral(" m");
+        text = QStringLiteral("  ") + metres.format(distanceKm * 1000) + QStringLiteral(" m");
     else
-        text = QStringLiteral(" ") + FormatNumber(distanceKm, u"0.00") + QStringLiteral(" km");
+        text = QStringLiteral(" ") + kilometres.format(distanceKm) + QStringLiteral(" km");
     if (distanceKm < 1)
-        text = QStringLiteral("   ") + FormatNumber(distanceKm * 1000, u"0.00") + QStringLiteral(" m");
+        text = QStringLiteral("   ") + centimetres.format(distanceKm * 1000) + QStringLiteral(" m");
     return text;
 }
 
@@ -86,7 +90,14 @@ QString BearingText(std::optional<double> bearingDeg)
 {
     if (!bearingDeg)
         return QStringLiteral("-");
-    return FormatNumber(*bearingDeg, u"##0.0##") + QStringLiteral(" °");
+    return degrees.format(*bearingDeg) + QStringLiteral(" °");
+}
+
+std::optional<double> ShownBearing(std::optional<double> bearingDeg)
+{
+    if (!bearingDeg)
+        return std::nullopt;
+    return degrees.shownValue(*bearingDeg);
 }
 
 } // namespace pw

@@ -1,5 +1,7 @@
 #pragma once
 // Great-circle distance and initial bearing on a sphere, and their display texts.
+#include "geodesy/LonLat.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -27,12 +29,11 @@ struct Qrb {
     std::optional<double> bearingDeg;    // none at 0 km or from the bearing limit on
 };
 
-// The numeric kernel: own latitude, remote latitude, own longitude, remote longitude in degrees
-// (this order), radius in km. nullopt on an arithmetic overflow: a result that is not finite,
+// The numeric kernel: from the own to the remote position, radius in km. nullopt on an
+// arithmetic overflow: a result that is not finite,
 // or a radius that is not usable, which could only give an overflowing or meaningless result.
 // No bearing from the same share of half the circumference on, on every sphere.
-std::optional<Qrb> GreatCircleQrb(double myLat, double remoteLat, double myLon, double remoteLon,
-                                  double radiusKm);
+std::optional<Qrb> GreatCircleQrb(LonLat own, LonLat remote, double radiusKm);
 
 // The radius of an earth-radius text: CommaToPoint, then the leading-number rule.
 double RadiusFromText(const QString& radiusText);
@@ -42,5 +43,8 @@ double RadiusFromText(const QString& radiusText);
 QString DistanceText(double distanceKm);
 // "-" without a bearing, else the bearing "##0.0##" followed by " °".
 QString BearingText(std::optional<double> bearingDeg);
+// The bearing as its text shows it (three decimals at most), for what is worked out from the
+// shown bearing; none without a bearing.
+std::optional<double> ShownBearing(std::optional<double> bearingDeg);
 
 } // namespace pw

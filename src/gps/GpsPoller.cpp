@@ -1,6 +1,5 @@
 #include "gps/GpsPoller.h"
 
-#include "calculation/Calculator.h"
 #include "calculation/MainView.h"
 #include "numbertexts/NumberRules.h"
 #include "gps/AltitudeHistogram.h"
@@ -247,7 +246,7 @@ void GpsPoller::PositionStep(const NmeaFix& fix)
             view.setText(Field::FremdBr, QStringLiteral("-89° 59' 59,999\""));
         }
     }
-    d_.calculator.Calculate();
+    d_.calculate();
 }
 
 } // namespace pw

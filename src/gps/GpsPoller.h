@@ -3,6 +3,7 @@
 // put the UTC time into the status bar, correct the clock, and write the own position.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace pw {
 
@@ -11,7 +12,6 @@ class SerialPort;
 class Clock;
 class MessageService;
 class MainView;
-class Calculator;
 class AltitudeHistogram;
 struct AppSettings;
 struct RuntimeValues;
@@ -31,7 +31,7 @@ struct GpsPollerDeps {
     Clock& clock;
     MessageService& messages;
     MainView& view;
-    Calculator& calculator;
+    std::function<void()> calculate;  // the window's calculation, after a new position
     AltitudeHistogram& altitudes;
     AppSettings& settings;
     RuntimeValues& values;

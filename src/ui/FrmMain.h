@@ -30,8 +30,8 @@
 // UnlockInputs. The one place that connects the routines of the other windows and the GPS
 // receiver is ConnectWindowRoutines (WindowRoutines.cpp).
 #include "calculation/BearingDetails.h"
-#include "calculation/Calculator.h"
 #include "calculation/MainView.h"
+#include "ui/CalculationApplier.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -87,6 +87,9 @@ public:
     bool inputsLocked() const;
 
     // Commands and key rules.
+    // The one entry that runs Calculate on the window's texts and performs its steps; the
+    // commands, the map and the GPS poll all calculate through it.
+    void calculate();
     void Rechnen();                         // Calculate, then the focus to tbFremdLoc
     void GegenRichtung();                   // the reverse-bearing message
     void ToolBarClick(const QString& key);
@@ -115,7 +118,9 @@ public:
     RuntimeValues& values() { return ctx_.values; }
     MessageService& messages() { return ctx_.messages; }
     SettingsStore& store() { return ctx_.store; }
-    Calculator& calculator() { return calculator_; }
+    // The GPS log entry, written at each log point of a calculation.
+    void setGpsLogHook(std::function<void()> hook) { calculation_.setGpsLogHook(std::move(hook)); }
+    const CalcMemory& calculationMemory() const { return calculation_.memory(); }
     QTimer& timer1() { return *timer1_; }
     StatusPanels& statusPanels() { return *panels_; }
     QAction* action(Command command) const;
@@ -138,6 +143,7 @@ public:
     void setDistanceCaption(const QString& text) override;
     QString bearingCaption() const override;
     void setBearingCaption(const QString& text) override;
+    void showResult(const QString& bearingText, const BearingPair& pair) override;
     QString infoText() const override;
     void setInfoText(const QString& text) override;
     QString kursText() const override;
@@ -186,7 +192,7 @@ private:
     QLineEdit* edit(Field field) const;
 
     Context ctx_;
-    Calculator calculator_;
+    CalculationApplier calculation_;
 
     std::array<QLineEdit*, 6> edits_{};  // by Field
     QComboBox* combo1_ = nullptr;
@@ -205,6 +211,8 @@ private:
     std::map<Command, std::function<void()>> routines_;
     std::map<Command, std::function<bool()>> conditions_;
     std::optional<BearingPair> shownResult_;
+    // The bearing lblRichtung shows, as a number: none for "-" or a text not calculated here.
+    std::optional<double> shownBearing_;
     std::function<void()> timerTick_;
     std::function<void()> gpsActivation_;
     std::function<void(int, Qt::KeyboardModifiers)> keyUpHook_;

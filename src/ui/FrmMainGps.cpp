@@ -22,11 +22,11 @@ FrmMainGps::FrmMainGps(FrmMain& window, Services services)
       capture_(*services_.port, *services_.clock, window.messages(), window, window.values(),
                services_.gpsd.get()),
       poller_({capture_, *services_.port, *services_.clock, window.messages(), window,
-               window.calculator(), altitudes_, window.settings(), window.values()}),
+               [&window] { window.calculate(); }, altitudes_, window.settings(), window.values()}),
       log_(window, window.settings(), *services_.clock, *services_.files)
 {
     setObjectName(QStringLiteral("FrmMainGps"));
-    window.calculator().setGpsLogHook([this] { log_.WriteGpsLog(); });
+    window.setGpsLogHook([this] { log_.WriteGpsLog(); });
     window.setTimerTick([this] { TimerTick(); });
     window.setGpsActivation([this] { GpsActivation(); });
     window.setKeyUpHook([this](int key, Qt::KeyboardModifiers m) { KeyUp(key, m); });

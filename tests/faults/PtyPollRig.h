@@ -1,7 +1,7 @@
 #pragma once
 // The poll cycle over the real serial service, with the real capture and calculation and the
 // in-memory window. The test maps its port number to a device, a pseudo-terminal or none.
-#include "calculation/Calculator.h"
+#include "ui/CalculationApplier.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/GpsCapture.h"
 #include "gps/GpsPoller.h"
@@ -24,8 +24,8 @@ struct PtyPollRig {
     RuntimeValues values;
     AltitudeHistogram altitudes;
     GpsCapture capture{port, clock, messages, view, values};
-    Calculator calculator{view, settings, messages};
-    GpsPoller poller{{capture, port, clock, messages, view, calculator, altitudes, settings, values}};
+    CalculationApplier calculator{view, messages, settings};
+    GpsPoller poller{{capture, port, clock, messages, view, [this] { calculator.Calculate(); }, altitudes, settings, values}};
 };
 
 } // namespace pw::test

@@ -3,7 +3,7 @@
 // the real calculation.
 #include "GpsFakes.h"
 #include "Sentences.h"
-#include "calculation/Calculator.h"
+#include "ui/CalculationApplier.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/GpsCapture.h"
 #include "gps/GpsPoller.h"
@@ -24,8 +24,8 @@ struct PollRig {
     RuntimeValues values;
     AltitudeHistogram altitudes;
     GpsCapture capture{port, clock, messages, view, values};
-    Calculator calculator{view, settings, messages};
-    GpsPoller poller{{capture, port, clock, messages, view, calculator, altitudes, settings, values}};
+    CalculationApplier calculator{view, messages, settings};
+    GpsPoller poller{{capture, port, clock, messages, view, [this] { calculator.Calculate(); }, altitudes, settings, values}};
 
     PollRig()
     {

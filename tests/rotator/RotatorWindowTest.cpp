@@ -121,7 +121,7 @@ TEST_F(RotatorWindow, WithoutABearingTheRotatorIsNotOffered)
     edit("tbFremdLg")->setText(QStringLiteral("179° 59' 24\""));
     edit("tbFremdBr")->setText(QStringLiteral("0° 00' 00\""));
     window->selectRadius(11);  // 6384,0 km
-    window->calculator().Calculate();
+    window->calculate();
     ASSERT_EQ(child<QLabel>("lblRichtung")->text(), QStringLiteral("-"))
         << (messages.shown.isEmpty() ? std::string() : (messages.shown.back().title + messages.shown.back().prompt).toStdString())
         << child<QLabel>("lblEntfernung")->text().toStdString();

@@ -2,7 +2,7 @@
 // with the real receiver captures, over and over. Resident memory and open descriptors must
 // stay flat: a descriptor or a buffer left behind by one poll would add up here.
 #include "settings/ProgramTexts.h"
-#include "calculation/Calculator.h"
+#include "ui/CalculationApplier.h"
 #include "calculation/MainView.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/GpsCapture.h"
@@ -205,10 +205,10 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     settings.gpsStatus = GpsStatus::On;
     settings.decimalDegrees = false;
     values.portNumber = 7;
-    Calculator calculator(view, settings, messages);
+    CalculationApplier calculator(view, messages, settings);
     AltitudeHistogram altitudes;
     GpsCapture capture(port, clock, messages, view, values);
-    GpsPoller poller({capture, port, clock, messages, view, calculator, altitudes, settings, values});
+    GpsPoller poller({capture, port, clock, messages, view, [&calculator] { calculator.Calculate(); }, altitudes, settings, values});
 
     int withPosition = 0;
     auto poll = [&] {

@@ -3,6 +3,7 @@
 // antipode on a small sphere.
 #include "WindowFixture.h"
 
+#include "calculation/RejectionMessages.h"
 #include "geodesy/GreatCircle.h"
 #include "ui/FrmMainGps.h"
 
@@ -39,7 +40,7 @@ protected:
     static std::pair<QString, QString> Expected(double myLat, double remoteLat, double myLon,
                                                 double remoteLon, double radiusKm = DefaultEarthRadiusKm)
     {
-        const auto qrb = GreatCircleQrb(myLat, remoteLat, myLon, remoteLon, radiusKm);
+        const auto qrb = GreatCircleQrb({myLon, myLat}, {remoteLon, remoteLat}, radiusKm);
         return {DistanceText(qrb->distanceKm), BearingText(qrb->bearingDeg)};
     }
     // JO62QM to JN58TD, the result a later fault must not disturb.
@@ -79,7 +80,7 @@ TEST_F(CalculationFaults, LocatorsOnZeroDegreesGiveTheirPosition)
         EXPECT_EQ(edit("tbMyLoc")->text(), QString::fromLatin1(c.own));
         EXPECT_EQ(edit("tbMyLg")->text(), QString::fromUtf8(c.lon));
         EXPECT_EQ(edit("tbMyBr")->text(), QString::fromUtf8(c.lat));
-        const CalcMemory& m = window->calculator().memory();
+        const CalcMemory& m = window->calculationMemory();
         EXPECT_EQ(std::pair(distance(), bearing()),
                   Expected(m.myLat, 48.1458333333333, m.myLon, 11.625));
         window->setUnloadHandler({});
@@ -104,7 +105,7 @@ TEST_F(CalculationFaults, RejectedLocatorEndsTheCalculationWithTheFieldsAsTyped)
     for (const char* field : {"tbFremdLoc", "tbMyLoc"}) {
         SCOPED_TRACE(field);
         messages.clear();
-        const CalcMemory before = window->calculator().memory();
+        const CalcMemory before = window->calculationMemory();
         const QString oldDistance = distance(), oldBearing = bearing();
         type(field, QStringLiteral("js62qm"));
         QStringList typed;
@@ -122,10 +123,10 @@ TEST_F(CalculationFaults, RejectedLocatorEndsTheCalculationWithTheFieldsAsTyped)
         EXPECT_EQ(now, typed);
         EXPECT_EQ(distance(), oldDistance);
         EXPECT_EQ(bearing(), oldBearing);
-        const CalcMemory& after = window->calculator().memory();
-        EXPECT_EQ(after.lastMyLoc, before.lastMyLoc);
-        EXPECT_EQ(after.lastFremdLoc, before.lastFremdLoc);
-        EXPECT_EQ(after.lastFremdLg, before.lastFremdLg);
+        const CalcMemory& after = window->calculationMemory();
+        EXPECT_EQ(after.lastOwnLocator, before.lastOwnLocator);
+        EXPECT_EQ(after.lastRemoteLocator, before.lastRemoteLocator);
+        EXPECT_EQ(after.lastRemoteLongitude, before.lastRemoteLongitude);
         EXPECT_EQ(after.myLon, before.myLon);
         EXPECT_EQ(after.remoteLat, before.remoteLat);
         // No focus step of its own: Enter leaves it in the field.
@@ -167,7 +168,7 @@ TEST_F(CalculationFaults, UnusableRadiusShowsNoResultAndSaysWhy)
     }
     pickRadius(QStringLiteral("1000000"));
     EXPECT_EQ(info(), QString());
-    EXPECT_EQ(distance(), DistanceText(GreatCircleQrb(52.5208333333333, 48.1458333333333, 13.375, 11.625, 1e6)->distanceKm));
+    EXPECT_EQ(distance(), DistanceText(GreatCircleQrb({13.375, 52.5208333333333}, {11.625, 48.1458333333333}, 1e6)->distanceKm));
     pickRadius(QStringLiteral("6367,6539915"));
     EXPECT_EQ(distance(), QStringLiteral(" 501,78 km"));
 }
