@@ -145,12 +145,6 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    pw::fuzz::UseGermanLocale();
-    return 0;
-}
-
 // ddmm.fff... or dddmm.fff... with 1 to 9 decimals of minutes, from fuzz numbers: every
 // position a receiver can send, reached without guessing the text.
 QByteArray AngleField(FuzzedDataProvider& in, int degreeDigits, int maxDegrees)

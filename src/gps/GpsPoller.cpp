@@ -1,6 +1,7 @@
 #include "gps/GpsPoller.h"
 
 #include "calculation/MainView.h"
+#include "calculation/TrimBlanks.h"
 #include "numbertexts/NumberRules.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/GpsCapture.h"
@@ -16,22 +17,6 @@
 #include <optional>
 
 namespace pw {
-
-namespace {
-
-// Leading and trailing blanks only, as the remote locator test wants it.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
 
 QString OtherSystemHint(const QString& talker)
 {

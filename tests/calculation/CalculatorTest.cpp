@@ -526,16 +526,23 @@ TEST_F(CalculateTest, LogPointsSeeTheNewOwnLocator)
     EXPECT_EQ(loggedLocator, u"JO62QM"_s);
 }
 
+// The input of two stations given by their locators, in the decimal form.
+CalculationInput LocatorInput(const QString& own, const QString& remote)
+{
+    CalculationInput in;
+    in.texts[IndexOf(Field::MyLoc)] = own;
+    in.texts[IndexOf(Field::FremdLoc)] = remote;
+    in.radiusText = u"6371,00079"_s;
+    in.radiusKm = radiusKm;
+    in.decimalDegrees = true;
+    return in;
+}
+
 // The calculation as a record, without a window: the log point is a step in its place, after
 // the result is shown and with the own locator it was reached with.
 TEST(Calculation, LogPointIsAStepAfterTheResult)
 {
-    CalculationInput in;
-    in.texts[IndexOf(Field::MyLoc)] = u"jo62qm"_s;
-    in.texts[IndexOf(Field::FremdLoc)] = u"JN58TD"_s;
-    in.radiusText = u"6371,00079"_s;
-    in.radiusKm = radiusKm;
-    in.decimalDegrees = true;
+    CalculationInput in = LocatorInput(u"jo62qm"_s, u"JN58TD"_s);
     in.logPointsDue = true;
     const CalculationResult r = Calculate(in, {});
     using Kind = CalculationStep::Kind;
@@ -559,12 +566,7 @@ TEST(Calculation, LogPointIsAStepAfterTheResult)
 // reads a label back.
 TEST(Calculation, ShownResultCarriesItsNumbers)
 {
-    CalculationInput in;
-    in.texts[IndexOf(Field::MyLoc)] = u"JO62QM"_s;
-    in.texts[IndexOf(Field::FremdLoc)] = u"JN58TD"_s;
-    in.radiusText = u"6371,00079"_s;
-    in.radiusKm = radiusKm;
-    in.decimalDegrees = true;
+    CalculationInput in = LocatorInput(u"JO62QM"_s, u"JN58TD"_s);
     const CalculationResult r = Calculate(in, {});
     ASSERT_TRUE(r.shown);
     EXPECT_EQ(r.shown->own.locator, u"JO62QM"_s);
@@ -588,11 +590,7 @@ TEST(Calculation, ShownResultCarriesItsNumbers)
 // texts back, in this order.
 TEST(Calculation, RejectionStepsEndWithTheTypedTexts)
 {
-    CalculationInput in;
-    in.texts[IndexOf(Field::MyLoc)] = u"jo62qm"_s;
-    in.texts[IndexOf(Field::FremdLoc)] = u"jn58t"_s;
-    in.radiusKm = radiusKm;
-    in.decimalDegrees = true;
+    const CalculationInput in = LocatorInput(u"jo62qm"_s, u"jn58t"_s);
     const CalculationResult r = Calculate(in, {});
     QStringList seen;
     for (const CalculationStep& s : r.steps) {
