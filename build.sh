@@ -5,6 +5,7 @@
 #   ./build.sh sanitize   the test suite built with AddressSanitizer and UBSan
 #   ./build.sh fuzz [S]   build the libFuzzer targets with clang-14 and run each for S seconds
 #   ./build.sh windows    compile the Windows code paths with mingw-w64 (syntax and types)
+#   ./build.sh bench      install what the benchmarks compare with, build them in build-bench
 #   ./build.sh deb        build the Debian package
 #   ./build.sh fresh      the README and the package on a fresh Debian 12 (debootstrap; as root)
 set -euo pipefail
@@ -64,6 +65,13 @@ windows)
     install_packages qt6-base-dev qt6-serialport-dev g++-mingw-w64-x86-64-posix
     ./tests/windows/check_windows_paths.sh
     ;;
+bench)
+    # Google Benchmark, hamlib's library (its locator routines and text batch) and GeographicLib's
+    # GeodSolve, which the benchmarks measure Peilwerk against.
+    install_packages "${PACKAGES[@]}" libbenchmark-dev libhamlib-dev pkg-config geographiclib-tools
+    configure_build build-bench -DCMAKE_BUILD_TYPE=Release -DPEILWERK_BENCH=ON
+    find build-bench/bench -maxdepth 1 -name "bench_*" -type f -executable | sort
+    ;;
 deb)
     install_packages "${PACKAGES[@]}"
     configure_build build -DCMAKE_INSTALL_PREFIX=/usr
@@ -76,7 +84,7 @@ fresh)
     tests/system/fresh_debian.sh
     ;;
 *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
