@@ -43,9 +43,9 @@ QChar Digit(int value) { return QChar(static_cast<char16_t>(u'0' + value)); }
 const std::array<int, 21> SmallFieldTable = {0, 1, 2, 2, 2, 1, 0, 0, 0, 0, 1,
                                             0, 0, 1, 2, 2, 2, 1, 0, 0, 1};
 
-QString CoordToLocator(double lon, double lat, bool loc10st)
+QString CoordToLocator(double lon, double lat, bool tenCharacters)
 {
-    return loc10st ? CoordToLocator10(lon, lat) : CoordToLocator6(lon, lat);
+    return tenCharacters ? CoordToLocator10(lon, lat) : CoordToLocator6(lon, lat);
 }
 
 QString CoordToLocator10(double lon, double lat)

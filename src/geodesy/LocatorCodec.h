@@ -9,8 +9,8 @@
 
 namespace pw {
 
-// 10 characters when `loc10st` is set, otherwise the 6-character rule of CoordToLocator6.
-QString CoordToLocator(double lon, double lat, bool loc10st);
+// 10 characters when `tenCharacters` is set, otherwise the 6-character rule of CoordToLocator6.
+QString CoordToLocator(double lon, double lat, bool tenCharacters);
 // The full 10-character rule in double precision.
 QString CoordToLocator10(double lon, double lat);
 // 6 characters: both coordinates cut to hundredths toward zero, then single precision.

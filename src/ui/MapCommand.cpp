@@ -99,14 +99,14 @@ MapScene SceneOf(FrmMain& window)
     // when one calculation acted on only one of two edits, a field may show a locator the
     // result was not computed from.
     if (const std::optional<BearingPair>& shown = window.shownResult()) {
-        const bool loc10st = window.settings().tenCharacterLocators;
+        const bool tenCharacters = window.settings().tenCharacterLocators;
         if (shown->radiusKm > 0 && std::isfinite(shown->radiusKm))
             scene.earthRadiusKm = shown->radiusKm;
         scene.own = MapStation{{shown->myLon, shown->myLat},
-                               CoordToLocator(shown->myLon, shown->myLat, loc10st)};
+                               CoordToLocator(shown->myLon, shown->myLat, tenCharacters)};
         if (shown->remote.locator.trimmed() != GpsPlaceholderLocator)
             scene.remote = MapStation{{shown->remoteLon, shown->remoteLat},
-                                      CoordToLocator(shown->remoteLon, shown->remoteLat, loc10st)};
+                                      CoordToLocator(shown->remoteLon, shown->remoteLat, tenCharacters)};
         return scene;
     }
     const QString own = window.text(Field::MyLoc).trimmed().toUpper();

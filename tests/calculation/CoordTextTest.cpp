@@ -97,7 +97,7 @@ TEST(ReadCoordinates, DecimalFormAccepts)
 }
 
 struct Rejected {
-    bool gradDezimal;
+    bool decimalDegrees;
     const char* lon;
     const char* lat;
     const char* prompt;
@@ -146,7 +146,7 @@ TEST(ReadCoordinates, RejectionsShowTheTextAndItsHint)
     for (const auto& c : cases) {
         FakeMessages messages;
         const auto r = ReadAndSay(QString::fromUtf8(c.lon), QString::fromUtf8(c.lat),
-                                      c.gradDezimal, messages);
+                                      c.decimalDegrees, messages);
         EXPECT_FALSE(r.has_value()) << c.lon << " / " << c.lat;
         ASSERT_EQ(messages.shown.size(), 1) << c.lon << " / " << c.lat;
         const auto& m = messages.shown.front();
@@ -203,7 +203,7 @@ TEST(ReadCoordinates, AnyTextIsAcceptedInRangeOrRejectedOnce)
 
 struct Written {
     double degrees;
-    bool gradDezimal;
+    bool decimalDegrees;
     const char* text;
 };
 
@@ -221,7 +221,7 @@ TEST(FormatCoordText, BothForms)
         {-179.999999, dmsForm, "- 179° 59' 59,9964\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatCoordText(c.degrees, c.gradDezimal), QString::fromUtf8(c.text))
+        EXPECT_EQ(FormatCoordText(c.degrees, c.decimalDegrees), QString::fromUtf8(c.text))
             << c.degrees;
 }
 

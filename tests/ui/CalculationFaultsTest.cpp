@@ -59,7 +59,7 @@ protected:
 TEST_F(CalculationFaults, LocatorsOnZeroDegreesGiveTheirPosition)
 {
     const struct {
-        const char* gradDezimal;
+        const char* decimalDegreesSetting;
         const char* own;
         const char* lon;
         const char* lat;
@@ -70,8 +70,8 @@ TEST_F(CalculationFaults, LocatorsOnZeroDegreesGiveTheirPosition)
         {"False", "JJ00AA00AA", " 0° 0' 0\"", " 0° 0' 0\""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.own) + " " + c.gradDezimal);
-        store.set(QStringLiteral("Grad_Dezimal"), QString::fromLatin1(c.gradDezimal));
+        SCOPED_TRACE(std::string(c.own) + " " + c.decimalDegreesSetting);
+        store.set(QStringLiteral("Grad_Dezimal"), QString::fromLatin1(c.decimalDegreesSetting));
         start();
         type("tbMyLoc", QString::fromLatin1(c.own));
         type("tbFremdLoc", QStringLiteral("JN58TD"));
