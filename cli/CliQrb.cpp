@@ -3,6 +3,7 @@
 #include "LineReader.h"
 #include "SixDecimals.h"
 #include "StandardOutput.h"
+#include "calculation/CoordText.h"
 #include "calculation/PairScore.h"
 #include "calculation/StationText.h"
 #include "geodesy/GreatCircle.h"
@@ -122,7 +123,7 @@ std::optional<LonLat> QuickStation(std::string_view field)
     const double lat = LeadingNumber(QStringView(wide, static_cast<qsizetype>(comma)));
     const double lon = LeadingNumber(
         QStringView(wide + comma + 1, static_cast<qsizetype>(field.size() - comma - 1)));
-    if (!(std::fabs(lon) < 180) || !(std::fabs(lat) < 90))
+    if (!InsideLongitudeLimits(lon) || !InsideLatitudeLimits(lat))
         return std::nullopt;
     return LonLat{lon, lat};
 }

@@ -90,6 +90,9 @@ Degrees Read(const QString& text, const Axis& axis, bool decimalDegrees)
 
 } // namespace
 
+bool InsideLongitudeLimits(double degrees) { return Inside(degrees, lonBound); }
+bool InsideLatitudeLimits(double degrees) { return Inside(degrees, latBound); }
+
 Checked<LonLat> ReadCoordinates(const QString& lonText, const QString& latText,
                                 bool decimalDegrees)
 {

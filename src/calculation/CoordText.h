@@ -15,6 +15,11 @@ namespace pw {
 Checked<LonLat> ReadCoordinates(const QString& lonText, const QString& latText,
                                 bool decimalDegrees);
 
+// Whether a longitude or latitude in degrees lies strictly inside the limits of the coordinate
+// fields (180 and 90 degrees); NaN does not.
+bool InsideLongitudeLimits(double degrees);
+bool InsideLatitudeLimits(double degrees);
+
 // Display text of one coordinate: "-13,375" / "- 13° 22' 30\"" style, by decimalDegrees.
 QString FormatCoordText(double degrees, bool decimalDegrees);
 
