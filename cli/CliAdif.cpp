@@ -3,6 +3,7 @@
 #include "StandardOutput.h"
 #include "calculation/StationText.h"
 #include "adif/AdifAnnotator.h"
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "CliCommand.h"
 #include "CliMapHelp.h"
 #include "calculation/StationText.h"
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 #include "geodesy/LocatorCodec.h"
 #include "map/MapExport.h"

@@ -6,6 +6,7 @@
 #include "calculation/CoordText.h"
 #include "calculation/PairScore.h"
 #include "calculation/StationText.h"
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 #include "geodesy/LocatorLengths.h"
 #include "numbertexts/NumberRules.h"

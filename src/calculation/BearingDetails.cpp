@@ -1,5 +1,6 @@
 #include "calculation/BearingDetails.h"
 
+#include "calculation/ResultTexts.h"
 #include "numbertexts/NumberFormat.h"
 
 #include <QStringList>

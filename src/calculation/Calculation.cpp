@@ -1,5 +1,6 @@
 #include "calculation/Calculation.h"
 
+#include "calculation/ResultTexts.h"
 #include "calculation/CoordText.h"
 #include "calculation/PairScore.h"
 #include "calculation/RejectionMessages.h"

@@ -1,7 +1,5 @@
 #include "geodesy/GreatCircle.h"
 
-#include "numbertexts/NumberRules.h"
-
 #include <cmath>
 
 namespace pw {
@@ -18,11 +16,6 @@ constexpr double cosineClamp = 0.999999999999999;
 constexpr double bearingLimitKm = 20030;
 constexpr double wgs84EquatorKm = 6378.137;
 constexpr double bearingLimitShare = bearingLimitKm / (pi * wgs84EquatorKm);
-
-const NumberFormat metres(u"0.0");
-const NumberFormat centimetres(u"0.00");
-const NumberFormat kilometres(u"0.00");
-const NumberFormat degrees(u"##0.0##");
 
 constexpr double Rad(double degrees) { return degrees * pi / 180; }
 
@@ -70,34 +63,6 @@ std::optional<Qrb> GreatCircleQrb(LonLat own, LonLat remote, double radiusKm)
         return std::nullopt;
     r.bearingDeg = b;
     return r;
-}
-
-double RadiusFromText(const QString& radiusText) { return LeadingNumber(CommaToPoint(radiusText)); }
-
-QString DistanceText(double distanceKm)
-{
-    QString text;
-    if (distanceKm < 10)
-        text = QStringLiteral("  ") + metres.format(distanceKm * 1000) + QStringLiteral(" m");
-    else
-        text = QStringLiteral(" ") + kilometres.format(distanceKm) + QStringLiteral(" km");
-    if (distanceKm < 1)
-        text = QStringLiteral("   ") + centimetres.format(distanceKm * 1000) + QStringLiteral(" m");
-    return text;
-}
-
-QString BearingText(std::optional<double> bearingDeg)
-{
-    if (!bearingDeg)
-        return QStringLiteral("-");
-    return degrees.format(*bearingDeg) + QStringLiteral(" °");
-}
-
-std::optional<double> ShownBearing(std::optional<double> bearingDeg)
-{
-    if (!bearingDeg)
-        return std::nullopt;
-    return degrees.shownValue(*bearingDeg);
 }
 
 } // namespace pw

@@ -1,8 +1,8 @@
 #pragma once
-// Great-circle distance and initial bearing on a sphere, and their display texts.
+// Great-circle distance and initial bearing on a sphere. The texts the program shows them in
+// are calculation/ResultTexts.
 #include "geodesy/LonLat.h"
 
-#include <QString>
 #include <array>
 #include <optional>
 
@@ -34,17 +34,5 @@ struct Qrb {
 // or a radius that is not usable, which could only give an overflowing or meaningless result.
 // No bearing from the same share of half the circumference on, on every sphere.
 std::optional<Qrb> GreatCircleQrb(LonLat own, LonLat remote, double radiusKm);
-
-// The radius of an earth-radius text: CommaToPoint, then the leading-number rule.
-double RadiusFromText(const QString& radiusText);
-
-// "  " + m "0.0" + " m" below 10 km, " " + km "0.00" + " km" otherwise, "   " + m "0.00" + " m"
-// below 1 km.
-QString DistanceText(double distanceKm);
-// "-" without a bearing, else the bearing "##0.0##" followed by " °".
-QString BearingText(std::optional<double> bearingDeg);
-// The bearing as its text shows it (three decimals at most), for what is worked out from the
-// shown bearing; none without a bearing.
-std::optional<double> ShownBearing(std::optional<double> bearingDeg);
 
 } // namespace pw

@@ -1,5 +1,7 @@
 #include "map/MapFeatures.h"
 
+#include "calculation/ResultTexts.h"
+
 #include <cmath>
 #include <numbers>
 

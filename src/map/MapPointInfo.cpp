@@ -1,5 +1,6 @@
 #include "map/MapPointInfo.h"
 
+#include "calculation/ResultTexts.h"
 #include "geodesy/LocatorCodec.h"
 
 #include <cmath>

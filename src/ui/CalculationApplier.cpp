@@ -1,6 +1,7 @@
 #include "ui/CalculationApplier.h"
 
 #include "calculation/RejectionMessages.h"
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 #include "platform/MessageService.h"
 #include "settings/AppSettings.h"

@@ -1,5 +1,6 @@
 #include "ui/MapCommand.h"
 
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 #include "geodesy/LocatorCodec.h"
 #include "geodesy/LocatorLengths.h"

@@ -1,5 +1,6 @@
 // Calculate over the six entry texts: which station is resolved from what, what is written back,
 // what is recorded, and every message on the way.
+#include "calculation/ResultTexts.h"
 #include "settings/ProgramTexts.h"
 #include "calculation/Calculation.h"
 #include "calculation/RejectionMessages.h"

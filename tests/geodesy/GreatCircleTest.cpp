@@ -1,3 +1,4 @@
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 
 #include "QStringPrinter.h"

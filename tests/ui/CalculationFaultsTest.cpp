@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "calculation/RejectionMessages.h"
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 #include "ui/FrmMainGps.h"
 
