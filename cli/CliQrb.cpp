@@ -24,21 +24,18 @@ namespace {
 
 struct Options {
     bool batch = false;
-    bool longPath = false;
+    Way way = Way::Short;
     double radiusKm = DefaultEarthRadiusKm;
     QStringList positional;
 };
 
-// The result line of a scored pair: the short or the long way round.
-void AppendResult(std::string& out, const ScoredPair& pair, const Options& o)
+// The result line of a scored pair.
+void AppendResult(std::string& out, const PathLeg& pair)
 {
-    const double distanceKm = o.longPath ? pair.longPath.distanceKm : pair.shortPath.distanceKm;
-    const std::optional<double> bearingDeg =
-        o.longPath ? pair.longPath.bearingDeg : pair.shortPath.bearingDeg;
-    AppendSixDecimals(out, distanceKm);
+    AppendSixDecimals(out, pair.distanceKm);
     out += ' ';
-    if (bearingDeg)
-        AppendSixDecimals(out, *bearingDeg);
+    if (pair.bearingDeg)
+        AppendSixDecimals(out, *pair.bearingDeg);
     else
         out += '-';
 }
@@ -62,12 +59,12 @@ Scored Score(const QString& fromText, const QString& toText, const Options& o,
         }
         stations[i] = *station;
     }
-    const Checked<ScoredPair> pair = ScorePair(stations[0], stations[1], o.radiusKm);
+    const Checked<PathLeg> pair = ScorePair(stations[0], stations[1], o.radiusKm, o.way);
     if (!pair) {
         PrintRefusal(pair.refusal(), context);
         return Scored::Rejected;
     }
-    AppendResult(line, *pair, o);
+    AppendResult(line, *pair);
     return Scored::Ok;
 }
 
@@ -156,10 +153,10 @@ bool QuickScore(std::string_view line, const Options& o, std::string& out)
     const auto to = QuickStation(fields[1]);
     if (!to)
         return false;
-    const Checked<ScoredPair> pair = ScorePair(*from, *to, o.radiusKm);
+    const Checked<PathLeg> pair = ScorePair(*from, *to, o.radiusKm, o.way);
     if (!pair)
         return false;
-    AppendResult(out, *pair, o);
+    AppendResult(out, *pair);
     return true;
 }
 
@@ -213,7 +210,7 @@ int RunQrb(const QStringList& args)
         if (a == QLatin1String("--batch")) {
             o.batch = true;
         } else if (a == QLatin1String("--long-path")) {
-            o.longPath = true;
+            o.way = Way::Long;
         } else if (const auto value = OptionValue(args, i, QLatin1StringView("--radius"))) {
             if (value->isEmpty() && !a.contains(QLatin1Char('=')))
                 return UsageError(QStringLiteral("--radius erwartet KM"));

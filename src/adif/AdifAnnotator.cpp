@@ -178,12 +178,12 @@ private:
         // speak of, and it has no bearing.
         std::string distanceText = "0.0";
         std::optional<std::string> bearingText;
-        const Checked<ScoredPair> pair =
+        const Checked<PathLeg> pair =
             ScorePair({own->lon, own->lat}, {remote->lon, remote->lat}, options_.radiusKm);
         if (!pair && pair.refusal().reason == Rejection::RadiusOverflow)
             return;
         if (pair) {
-            const Qrb* qrb = &pair->shortPath;
+            const PathLeg* qrb = &*pair;
             distanceText = OneDecimal(qrb->distanceKm);
             if (qrb->bearingDeg) {
                 bearingText = OneDecimal(*qrb->bearingDeg);

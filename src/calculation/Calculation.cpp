@@ -335,14 +335,14 @@ Outcome Run::ComputeDistance()
         StoreRemote(*remote);
         SetText(Field::FremdLoc, Locator(m.remoteLon, m.remoteLat));
     }
-    const Checked<ScoredPair> pair =
+    const Checked<PathLeg> pair =
         ScorePair({m.myLon, m.myLat}, {m.remoteLon, m.remoteLat}, in_.radiusKm);
     if (!pair) {
         ReportFailure(pair.refusal());
         return Outcome::Failed;
     }
-    SetDistance(DistanceText(pair->shortPath.distanceKm));
-    const std::optional<double> bearing = pair->shortPath.bearingDeg;
+    SetDistance(DistanceText(pair->distanceKm));
+    const std::optional<double> bearing = pair->bearingDeg;
     BearingPair shown{m.myLat, m.myLon, m.remoteLat, m.remoteLon, in_.radiusKm,
                       {Text(Field::MyLoc), Text(Field::MyLg), Text(Field::MyBr)},
                       {Text(Field::FremdLoc), Text(Field::FremdLg), Text(Field::FremdBr)},

@@ -15,7 +15,7 @@ constexpr double maxLatDifference = 180;
 
 } // namespace
 
-Checked<ScoredPair> ScorePair(LonLat own, LonLat remote, double radiusKm)
+Checked<PathLeg> ScorePair(LonLat own, LonLat remote, double radiusKm, Way way)
 {
     const double dLon = own.lon - remote.lon;
     const double dLat = own.lat - remote.lat;
@@ -26,7 +26,9 @@ Checked<ScoredPair> ScorePair(LonLat own, LonLat remote, double radiusKm)
     const std::optional<Qrb> qrb = GreatCircleQrb(own, remote, radiusKm);
     if (!qrb)
         return Refusal{Rejection::RadiusOverflow, {}};
-    return ScoredPair{*qrb, LongPathOf(*qrb, radiusKm)};
+    if (way == Way::Long)
+        return LongPathOf(*qrb, radiusKm);
+    return PathLeg{qrb->distanceKm, qrb->bearingDeg};
 }
 
 } // namespace pw

@@ -9,13 +9,12 @@
 
 namespace pw {
 
-struct ScoredPair {
-    Qrb shortPath;     // from the own station
-    PathLeg longPath;  // the other way round the globe
-};
+// The way round the globe: the short path from the own station, or the other way round
+// (circumference minus the short distance, bearing plus 180 degrees).
+enum class Way { Short, Long };
 
-// The pair from `own` to `remote` on a sphere of `radiusKm`, or CoincidentPoints,
-// BeyondTheGlobe or RadiusOverflow (each without a text).
-Checked<ScoredPair> ScorePair(LonLat own, LonLat remote, double radiusKm);
+// Distance and bearing from `own` to `remote` on a sphere of `radiusKm`, the way asked; or
+// CoincidentPoints, BeyondTheGlobe or RadiusOverflow (each without a text).
+Checked<PathLeg> ScorePair(LonLat own, LonLat remote, double radiusKm, Way way = Way::Short);
 
 } // namespace pw
