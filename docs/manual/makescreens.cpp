@@ -14,7 +14,7 @@
 #include "ui/FrmAbout.h"
 #include "ui/FrmMain.h"
 #include "ui/FrmMap.h"
-#include "ui/FrmOptions.h"
+#include "ui/OptionsCommand.h"
 #include "ui/FrmPeilung.h"
 #include "ui/HelpRoutines.h"
 #include "ui/MapCommand.h"
@@ -145,28 +145,29 @@ int main(int argc, char** argv)
     store.write(QStringLiteral("Settings"), QStringLiteral("Rotor"), QStringLiteral("localhost:4533"));
     NoMessages messages;
     OnlyInstance instance;
-    const auto window = Main(state, StartupServices{store, messages, instance, {}});
+    const auto window = StartMainWindow(state, StartupServices{store, messages, instance, {}});
     if (!window)
         return 1;
     window->setUnloadHandler({});
     ConnectMap(*window);
     // The commands of the other windows, so that the tool bar shows them available.
-    for (auto command : {FrmMain::Command::GpsHoehe, FrmMain::Command::Protokoll,
-                         FrmMain::Command::Grundeinstellungen, FrmMain::Command::Hilfe,
-                         FrmMain::Command::Info, FrmMain::Command::PeilungImDetail,
-                         FrmMain::Command::RotorDrehen})
+    for (auto command : {FrmMain::Command::GpsAltitude, FrmMain::Command::GpsLog,
+                         FrmMain::Command::Options, FrmMain::Command::Help,
+                         FrmMain::Command::About, FrmMain::Command::BearingDetails,
+                         FrmMain::Command::TurnRotator})
         window->connectCommand(command, [] {});
     window->setText(Field::FremdLoc, RemoteLocator);
-    window->Rechnen();
+    window->calculateCommand();
     bool ok = save(*window, out, "hauptfenster.png");
 
     ExamplePorts ports;
     state.values.portNumber = 5;
     state.settings.portName = QStringLiteral("Com5");
     {
-        FrmOptions options({state.settings, state.values, store, ports, *window, nullptr}, window.get());
-        options.show();
-        ok = save(options, out, "grundeinstellungen.png") && ok;
+        const auto options = CreateOptionsDialog({state.settings, state.values, store, ports, *window, nullptr},
+                                                 window.get());
+        options->show();
+        ok = save(*options, out, "grundeinstellungen.png") && ok;
     }
 
     Nothing nothing;
@@ -179,17 +180,17 @@ int main(int argc, char** argv)
     {
         FrmPeilung details({[] { return true; }, [](double) {}, [] { return false; }, [] {}},
                            window.get());
-        details.Show(DetailsOf(*window->shownResult()));
+        details.showDetails(DetailsOf(*window->shownResult()));
         details.show();
         ok = save(details, out, "peilung.png") && ok;
     }
 
     // The map of the manual's example: JO62QM to FN30AS, short and long path.
-    window->ClearFields();
+    window->clearFields();
     window->setText(Field::MyLoc, QStringLiteral("JO62QM"));
     window->setText(Field::FremdLoc, QStringLiteral("FN30AS"));
-    window->Rechnen();
-    window->action(FrmMain::Command::Karte)->trigger();
+    window->calculateCommand();
+    window->action(FrmMain::Command::Map)->trigger();
     if (FrmMap* map = MapOf(*window))
         ok = save(*map, out, "karte.png") && ok;
     else

@@ -33,7 +33,7 @@ int RunDesktopProgram()
                                        messages.setParent(&w);
                                        ConnectWindowRoutines(w);
                                    }};
-    const auto window = Main(state, services);
+    const auto window = StartMainWindow(state, services);
     if (!window)
         return 0;
     return QApplication::exec();

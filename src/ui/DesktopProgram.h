@@ -1,6 +1,6 @@
 #pragma once
-// The desktop program peilwerk after its QApplication exists: the real services, Main, and the
-// event loop until the main window has unloaded.
+// The desktop program peilwerk after its QApplication exists: the real services,
+// StartMainWindow, and the event loop until the main window has unloaded.
 namespace pw {
 
 // What the program sets on its QApplication before the first window: the program icon and

@@ -24,8 +24,8 @@ constexpr int ClientHeight = 3624;
 constexpr int TitlePoints = 16;
 
 const QString Caption = QStringLiteral("Info Peilwerk");
-const QString Achtung = QStringLiteral("Achtung:");
-const QString Disclaimer = QStringLiteral(
+const QString WarningHeadingText = QStringLiteral("Achtung:");
+const QString WarningText = QStringLiteral(
     "Bei Fehlern in der Beschaltung der Schnittstelle (Anschlusskabel) kann es zeitweise zum "
     "Hängenbleiben des Betriebssystems kommen !");
 
@@ -37,7 +37,7 @@ FrmAbout::FrmAbout(HelpRoutines& help, QWidget* owner)
 {
     SetUpFixedDialog(*this, "frmAbout", Caption, owner);
     createControls();
-    Load();
+    showVersionInfo();
 }
 
 QRect FrmAbout::twipsRect(int left, int top, int width, int height) const
@@ -59,24 +59,24 @@ void FrmAbout::createControls()
         return l;
     };
 
-    picIcon_ = label("picIcon", twipsRect(240, 240, 432, 432), Qt::AlignCenter, false);
+    icon_ = label("picIcon", twipsRect(240, 240, 432, 432), Qt::AlignCenter, false);
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull()) {
         RegisterUiResources();
         icon = QIcon(QStringLiteral(":/icons/peilwerk.svg"));
     }
-    picIcon_->setPixmap(icon.pixmap(picIcon_->size()));
+    icon_->setPixmap(icon.pixmap(icon_->size()));
 
-    lblTitle_ = label("lblTitle", twipsRect(1050, 210, 3885, 660), Qt::AlignCenter, false);
+    productName_ = label("lblTitle", twipsRect(1050, 210, 3885, 660), Qt::AlignCenter, false);
     QFont big = font();
     big.setPointSize(TitlePoints);
     big.setBold(true);
-    lblTitle_->setFont(big);
+    productName_->setFont(big);
 
-    lblVersion_ = label("lblVersion", twipsRect(1050, 900, 3885, 225), Qt::AlignCenter, false);
-    lblBeschreibung_ =
+    version_ = label("lblVersion", twipsRect(1050, 900, 3885, 225), Qt::AlignCenter, false);
+    fileDescription_ =
         label("lblBeschreibung", twipsRect(1050, 1260, 3885, 735), Qt::AlignCenter, true);
-    lblDescription_ =
+    copyright_ =
         label("lblDescription", twipsRect(1050, 2040, 3885, 240), Qt::AlignCenter, false);
 
     // Line1: an engraved rule, grey over white.
@@ -94,44 +94,44 @@ void FrmAbout::createControls()
         line->setPalette(p);
     }
 
-    lblAchtung_ = label("lblAchtung", twipsRect(240, 2640, 732, 252), Qt::AlignLeft | Qt::AlignTop,
+    warningHeading_ = label("lblAchtung", twipsRect(240, 2640, 732, 252), Qt::AlignLeft | Qt::AlignTop,
                         false);
-    lblAchtung_->setText(Achtung);
-    lblDisclaimer_ = label("lblDisclaimer", twipsRect(1032, 2628, 3096, 828),
+    warningHeading_->setText(WarningHeadingText);
+    warning_ = label("lblDisclaimer", twipsRect(1032, 2628, 3096, 828),
                            Qt::AlignLeft | Qt::AlignTop, true);
-    lblDisclaimer_->setText(Disclaimer);
+    warning_->setText(WarningText);
     // The warning keeps its place and width; where the system font runs to a further line the
     // label grows down into the free margin below it rather than cutting the last line off.
-    const int needed = lblDisclaimer_->heightForWidth(lblDisclaimer_->width());
-    const int room = height() - lblDisclaimer_->y();
-    if (needed > lblDisclaimer_->height())
-        lblDisclaimer_->resize(lblDisclaimer_->width(), std::min(needed, room));
+    const int needed = warning_->heightForWidth(warning_->width());
+    const int room = height() - warning_->y();
+    if (needed > warning_->height())
+        warning_->resize(warning_->width(), std::min(needed, room));
 
     // OK is the default (Enter) and the cancel button (Escape, through QDialog's reject).
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(twipsRect(4245, 2625, 1260, 345));
-    cmdOK_->setDefault(true);
-    cmdOK_->setAutoDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setGeometry(twipsRect(4245, 2625, 1260, 345));
+    okButton_->setDefault(true);
+    okButton_->setAutoDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdSysInfo_ = new QPushButton(QStringLiteral("&Systeminfo..."), this);
-    cmdSysInfo_->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo_->setGeometry(twipsRect(4260, 3075, 1245, 345));
-    cmdSysInfo_->setAutoDefault(false);
-    connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { help_.LaunchSystemInfo(); });
+    systemInfoButton_ = new QPushButton(QStringLiteral("&Systeminfo..."), this);
+    systemInfoButton_->setObjectName(QStringLiteral("cmdSysInfo"));
+    systemInfoButton_->setGeometry(twipsRect(4260, 3075, 1245, 345));
+    systemInfoButton_->setAutoDefault(false);
+    connect(systemInfoButton_, &QPushButton::clicked, this, [this] { help_.LaunchSystemInfo(); });
 
-    setTabOrder(cmdOK_, cmdSysInfo_);
-    cmdOK_->setFocus();
+    setTabOrder(okButton_, systemInfoButton_);
+    okButton_->setFocus();
 }
 
-void FrmAbout::Load()
+void FrmAbout::showVersionInfo()
 {
     const VersionInfo& v = ProgramVersion();
-    lblVersion_->setText(QStringLiteral("Version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
-    lblTitle_->setText(v.productName);
-    lblDescription_->setText(v.legalCopyright);
-    lblBeschreibung_->setText(v.fileDescription);
+    version_->setText(QStringLiteral("Version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    productName_->setText(v.productName);
+    copyright_->setText(v.legalCopyright);
+    fileDescription_->setText(v.fileDescription);
 }
 
 } // namespace pw

@@ -17,19 +17,19 @@ public:
 
 private:
     void createControls();
-    void Load();
+    void showVersionInfo();
     QRect twipsRect(int left, int top, int width, int height) const;
 
     HelpRoutines& help_;
-    QLabel* picIcon_ = nullptr;
-    QLabel* lblTitle_ = nullptr;
-    QLabel* lblVersion_ = nullptr;
-    QLabel* lblBeschreibung_ = nullptr;
-    QLabel* lblDescription_ = nullptr;
-    QLabel* lblAchtung_ = nullptr;
-    QLabel* lblDisclaimer_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
-    QPushButton* cmdSysInfo_ = nullptr;
+    QLabel* icon_ = nullptr;
+    QLabel* productName_ = nullptr;
+    QLabel* version_ = nullptr;
+    QLabel* fileDescription_ = nullptr;
+    QLabel* copyright_ = nullptr;
+    QLabel* warningHeading_ = nullptr;
+    QLabel* warning_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* systemInfoButton_ = nullptr;
 };
 
 } // namespace pw

@@ -71,12 +71,12 @@ FrmMain::FrmMain(Context context, QWidget* parent)
     refreshCommandStates();
 
     connect(edit(Field::MyLoc), &QLineEdit::textChanged, this, &FrmMain::myLocChanged);
-    connect(timer1_, &QTimer::timeout, this, [this] {
+    connect(gpsTimer_, &QTimer::timeout, this, [this] {
         if (timerTick_)
             timerTick_();
     });
-    new KeyPreview(*this, {[this](QChar c) { KeyPress(c); },
-                           [this](int key, Qt::KeyboardModifiers m) { KeyUp(key, m); },
+    new KeyPreview(*this, {[this](QChar c) { keyTyped(c); },
+                           [this](int key, Qt::KeyboardModifiers m) { keyReleased(key, m); },
                            [this] { panels_->toggleInsertMode(); }});
     qApp->installEventFilter(this);
 
@@ -104,7 +104,7 @@ int FrmMain::twipsToPixelsY(double twips) const { return TwipsToPixels(twips, lo
 double FrmMain::leftTwips() const { return PixelsToTwips(pos().x(), logicalDpiX()); }
 double FrmMain::topTwips() const { return PixelsToTwips(pos().y(), logicalDpiY()); }
 
-bool FrmMain::Load()
+bool FrmMain::load()
 {
     if (!ctx_.instance.acquire()) {
         ctx_.messages.show(QStringLiteral("Das Programm zweimal zu aktivieren ist nicht ratsam. ") +
@@ -114,18 +114,18 @@ bool FrmMain::Load()
                            MsgIcon::Exclamation);
         return false;
     }
-    ClearFields();
+    clearFields();
     move(twipsToPixelsX(ReadWindowTwips(ctx_.store, QStringLiteral("MainLeft"))),
          twipsToPixelsY(ReadWindowTwips(ctx_.store, QStringLiteral("MainTop"))));
     keepOnScreen();
-    combo1_->clear();
+    radiusBox_->clear();
     for (const QString& entry : EarthRadiusEntries())
-        InsertSorted(*combo1_, entry);
-    combo1_->setCurrentIndex(DefaultRadiusIndex);
+        InsertSorted(*radiusBox_, entry);
+    radiusBox_->setCurrentIndex(DefaultRadiusIndex);
     panels_->showTime();
-    menuActions_[Command::Protokoll]->setChecked(ctx_.settings.writeGpsLog);
-    lbInfo_->clear();
-    lbKurs_->clear();
+    menuActions_[Command::GpsLog]->setChecked(ctx_.settings.writeGpsLog);
+    infoLine_->clear();
+    courseLine_->clear();
     return true;
 }
 
@@ -147,7 +147,7 @@ void FrmMain::keepOnScreen()
     move(x, y);
 }
 
-void FrmMain::Activate()
+void FrmMain::activate()
 {
     if (ctx_.settings.gpsStatus == GpsStatus::On) {
         if (gpsActivation_)
@@ -159,7 +159,7 @@ void FrmMain::Activate()
     focus(text(Field::MyLoc).isEmpty() ? Field::MyLoc : Field::FremdLoc);
 }
 
-void FrmMain::Resize()
+void FrmMain::followWindowState()
 {
     if (isMinimized()) {
         if (ctx_.settings.gpsStatus == GpsStatus::On)
@@ -192,7 +192,7 @@ void FrmMain::myLocChanged(const QString& newText)
         setCaption(newText);
 }
 
-void FrmMain::ClearFields()
+void FrmMain::clearFields()
 {
     setText(Field::FremdLoc, QString());
     setDistanceCaption(QString());
@@ -214,32 +214,32 @@ bool FrmMain::inputsLocked() const
     return !edit(Field::MyLoc)->isEnabled();
 }
 
-void FrmMain::LockInputs()
+void FrmMain::lockInputs()
 {
     setBusyCursor(true);
     toolBar_->setEnabled(false);
-    mnuAktion_->setEnabled(false);
-    mnuHelp_->setEnabled(false);
-    combo1_->setEnabled(false);
+    actionMenu_->setEnabled(false);
+    helpMenu_->setEnabled(false);
+    radiusBox_->setEnabled(false);
     for (Field f : {Field::MyLoc, Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr})
         edit(f)->setEnabled(false);
     refreshCommandStates();
     processEvents();
 }
 
-void FrmMain::UnlockInputs()
+void FrmMain::unlockInputs()
 {
     toolBar_->setEnabled(true);
-    mnuAktion_->setEnabled(true);
-    mnuHelp_->setEnabled(true);
+    actionMenu_->setEnabled(true);
+    helpMenu_->setEnabled(true);
     for (Field f : {Field::MyLoc, Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr})
         edit(f)->setEnabled(true);
-    combo1_->setEnabled(true);
+    radiusBox_->setEnabled(true);
     refreshCommandStates();
     processEvents();
 }
 
-bool FrmMain::QueryUnload()
+bool FrmMain::confirmClose()
 {
     const MsgResult answer =
         ctx_.messages.show(QStringLiteral("Programm wirklich beenden ?"),
@@ -259,7 +259,7 @@ void FrmMain::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!QueryUnload()) {
+    if (!confirmClose()) {
         event->ignore();
         return;
     }
@@ -273,7 +273,7 @@ void FrmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && shownOnce_)
-        Resize();
+        followWindowState();
     else if (event->type() == QEvent::ActivationChange && shownOnce_ && !isMinimized() &&
              !isMaximized())
         holdOuterHeight();  // the frame may have become known without moving the window
@@ -297,8 +297,8 @@ void FrmMain::showEvent(QShowEvent* event)
     shownOnce_ = true;
     // The frame is known now; a window that would stick out with it is moved back.
     keepOnScreen();
-    Resize();
-    Activate();
+    followWindowState();
+    activate();
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
@@ -311,7 +311,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
             !qobject_cast<QMessageBox*>(dialog) && isVisible())
             QTimer::singleShot(0, this, [this] {
                 if (isVisible() && !unloaded_)
-                    Activate();
+                    activate();
             });
     }
     return false;
@@ -335,32 +335,32 @@ void FrmMain::focus(Field field)
         edit(field)->setFocus(Qt::OtherFocusReason);
 }
 
-QString FrmMain::radiusText() const { return combo1_->currentText(); }
-int FrmMain::radiusIndex() const { return combo1_->currentIndex(); }
+QString FrmMain::radiusText() const { return radiusBox_->currentText(); }
+int FrmMain::radiusIndex() const { return radiusBox_->currentIndex(); }
 
 void FrmMain::selectRadius(int index)
 {
     // -1 clears the selection; an index beyond the list keeps the current entry.
-    if (index >= -1 && index < combo1_->count())
-        combo1_->setCurrentIndex(index);
+    if (index >= -1 && index < radiusBox_->count())
+        radiusBox_->setCurrentIndex(index);
 }
 
-QString FrmMain::distanceCaption() const { return lblEntfernung_->text(); }
+QString FrmMain::distanceCaption() const { return distanceLabel_->text(); }
 
 void FrmMain::setDistanceCaption(const QString& value)
 {
-    lblEntfernung_->setText(value);
+    distanceLabel_->setText(value);
     // A new distance text begins a new result; its bearing follows, or it is a failure's text.
     shownResult_.reset();
     refreshCommandStates();
     emit resultChanged();
 }
 
-QString FrmMain::bearingCaption() const { return lblRichtung_->text(); }
+QString FrmMain::bearingCaption() const { return bearingLabel_->text(); }
 
 void FrmMain::setBearingCaption(const QString& value)
 {
-    lblRichtung_->setText(value);
+    bearingLabel_->setText(value);
     shownResult_.reset();
     shownBearing_.reset();
     refreshCommandStates();
@@ -369,16 +369,16 @@ void FrmMain::setBearingCaption(const QString& value)
 
 void FrmMain::showResult(const QString& bearingText, const BearingPair& pair)
 {
-    lblRichtung_->setText(bearingText);
+    bearingLabel_->setText(bearingText);
     shownResult_ = pair;
     shownBearing_ = pair.shownBearingDeg;
     refreshCommandStates();
     emit resultChanged();
 }
-QString FrmMain::infoText() const { return lbInfo_->text(); }
-void FrmMain::setInfoText(const QString& value) { lbInfo_->setText(value); }
-QString FrmMain::kursText() const { return lbKurs_->text(); }
-void FrmMain::setKursText(const QString& value) { lbKurs_->setText(value); }
+QString FrmMain::infoText() const { return infoLine_->text(); }
+void FrmMain::setInfoText(const QString& value) { infoLine_->setText(value); }
+QString FrmMain::kursText() const { return courseLine_->text(); }
+void FrmMain::setKursText(const QString& value) { courseLine_->setText(value); }
 QString FrmMain::statusPanel(int panel) const { return panels_->text(panel); }
 
 void FrmMain::setStatusPanel(int panel, const QString& value)
@@ -407,10 +407,10 @@ void FrmMain::applyTimer()
 {
     // Interval 0 means the timer never fires; a QTimer with 0 would fire at every idle moment.
     if (timerEnabled_ && timerMs_ > 0) {
-        if (!timer1_->isActive() || timer1_->interval() != timerMs_)
-            timer1_->start(timerMs_);
+        if (!gpsTimer_->isActive() || gpsTimer_->interval() != timerMs_)
+            gpsTimer_->start(timerMs_);
     } else {
-        timer1_->stop();
+        gpsTimer_->stop();
     }
 }
 

@@ -4,28 +4,28 @@
 // the GPS timer Timer1. It is the MainView that Calculate and the GPS poll write into.
 //
 // The window is split by concern:
-//   FrmMain.cpp          lifecycle (Load, Activate, Resize, QueryUnload), ClearFields, locking,
-//                        and the named elements of MainView
+//   FrmMain.cpp          lifecycle (load, activate, followWindowState, confirmClose),
+//                        clearFields, locking, and the named elements of MainView
 //   FrmMainLayout.cpp    the controls, their layout in twips and the tab order
 //   FrmMainCommands.cpp  menus, tool bar, the commands and the key rules
 //
 // Hooks for routines that live elsewhere (the GPS receiver, the options dialog, help and about):
-//   connectCommand(Command::GpsHoehe, fn)            mnuGPS_Höhe (Ctrl+H)
-//   connectCommand(Command::Protokoll, fn)           mnuProtokoll; a checkable item, so Qt has
-//                                                    already moved the check mark when fn runs
-//   connectCommand(Command::Grundeinstellungen, fn)  mnuGrundeinstellungen (Ctrl+G) and the tool
-//                                                    bar key "Grundeinstellungen"
-//   connectCommand(Command::Hilfe, fn)               mnuHilfe (F1) and tool bar key "Hilfe"
-//   connectCommand(Command::Info, fn)                mnuInfo (F2) and tool bar key "Info"
-//   connectCommand(Command::PeilungImDetail, fn)     mnuPeilungImDetail (F4) and tool bar key
-//                                                    "Peilung im Detail"
-//   connectCommand(Command::RotorDrehen, fn)         mnuRotorDrehen (Ctrl+D) and tool bar key
-//                                                    "Rotor drehen"; setCommandCondition adds
-//                                                    when it is available beyond the lock
-//   connectCommand(Command::Karte, fn)               mnuKarte (Ctrl+K) and tool bar key "Karte"
-//   setTimerTick(fn)                                 every tick of Timer1
-//   setGpsActivation(fn)                             Activate while GPSStatus is "GPS an"
-//   setKeyUpHook(fn)                                 every key released in the window (Ctrl+A)
+//   connectCommand(Command::GpsAltitude, fn)     mnuGPS_Höhe (Ctrl+H)
+//   connectCommand(Command::GpsLog, fn)          mnuProtokoll; a checkable item, so Qt has
+//                                                already moved the check mark when fn runs
+//   connectCommand(Command::Options, fn)         mnuGrundeinstellungen (Ctrl+G) and the tool
+//                                                bar key "Grundeinstellungen"
+//   connectCommand(Command::Help, fn)            mnuHilfe (F1) and tool bar key "Hilfe"
+//   connectCommand(Command::About, fn)           mnuInfo (F2) and tool bar key "Info"
+//   connectCommand(Command::BearingDetails, fn)  mnuPeilungImDetail (F4) and tool bar key
+//                                                "Peilung im Detail"
+//   connectCommand(Command::TurnRotator, fn)     mnuRotorDrehen (Ctrl+D) and tool bar key
+//                                                "Rotor drehen"; setCommandCondition adds
+//                                                when it is available beyond the lock
+//   connectCommand(Command::Map, fn)             mnuKarte (Ctrl+K) and tool bar key "Karte"
+//   setTimerTick(fn)                             every tick of Timer1 (gpsTimer())
+//   setGpsActivation(fn)                         activate() while reception is on
+//   setKeyUpHook(fn)                             every key released in the window (Ctrl+A)
 // A command without its routine stays disabled (menu item and tool bar button), also after
 // UnlockInputs. The one place that connects the routines of the other windows and the GPS
 // receiver is ConnectWindowRoutines (WindowRoutines.cpp).
@@ -69,8 +69,10 @@ public:
     };
 
     enum class Command {
-        Neu, Rechnen, GegenRichtung, GpsHoehe, Grundeinstellungen, Protokoll, Beenden, Hilfe, Info,
-        PeilungImDetail, RotorDrehen, Karte
+        // mnuNeu, mnuRechnen, mnuGegenRichtung, mnuGPS_Höhe, mnuGrundeinstellungen, mnuProtokoll,
+        // mnuBeenden, mnuHilfe, mnuInfo, mnuPeilungImDetail, mnuRotorDrehen, mnuKarte
+        Clear, Calculate, ReverseBearing, GpsAltitude, Options, GpsLog, Quit, Help, About,
+        BearingDetails, TurnRotator, Map
     };
 
     explicit FrmMain(Context context, QWidget* parent = nullptr);
@@ -78,23 +80,23 @@ public:
 
     // Lifecycle. Load returns false when another instance already runs: the program must then
     // end at once, without showing the window or saving anything.
-    bool Load();
-    void Activate();
-    void Resize();
-    void ClearFields();
-    void LockInputs();
-    void UnlockInputs();
+    bool load();
+    void activate();
+    // The resize handler: follows a change of the window state (normal, minimised, maximised).
+    void followWindowState();
+    void clearFields();
+    // LockInputs and UnlockInputs: lockInputs() and unlockInputs() below (MainView).
     bool inputsLocked() const;
 
     // Commands and key rules.
     // The one entry that runs Calculate on the window's texts and performs its steps; the
     // commands, the map and the GPS poll all calculate through it.
     void calculate();
-    void Rechnen();                         // Calculate, then the focus to tbFremdLoc
-    void GegenRichtung();                   // the reverse-bearing message
-    void ToolBarClick(const QString& key);
-    void KeyPress(QChar typed);
-    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void calculateCommand();                // Calculate, then the focus to tbFremdLoc
+    void reverseBearingCommand();           // the reverse-bearing message
+    void toolBarClicked(const QString& key);
+    void keyTyped(QChar typed);             // the key preview's key press
+    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     bool insertMode() const;
 
     // Hooks (see above).
@@ -121,7 +123,7 @@ public:
     // The GPS log entry, written at each log point of a calculation.
     void setGpsLogHook(std::function<void()> hook) { calculation_.setGpsLogHook(std::move(hook)); }
     const CalcMemory& calculationMemory() const { return calculation_.memory(); }
-    QTimer& timer1() { return *timer1_; }
+    QTimer& gpsTimer() { return *gpsTimer_; }
     StatusPanels& statusPanels() { return *panels_; }
     QAction* action(Command command) const;
     // The stations, radius and texts of the result the window shows, from the moment its
@@ -156,8 +158,8 @@ public:
     void setTimerEnabled(bool enabled) override;
     void setTimerInterval(int milliseconds) override;
     int timerInterval() const { return timerMs_; }
-    void lockInputs() override { LockInputs(); }
-    void unlockInputs() override { UnlockInputs(); }
+    void lockInputs() override;
+    void unlockInputs() override;
     void setBusyCursor(bool busy) override;
     void processEvents() override;
 
@@ -184,7 +186,7 @@ private:
     void refreshCommandStates();
     void overwriteBeforeTyping(QChar typed);
     // FrmMain.cpp
-    bool QueryUnload();
+    bool confirmClose();
     void myLocChanged(const QString& text);
     void applyTimer();
     void holdOuterHeight();
@@ -195,16 +197,16 @@ private:
     CalculationApplier calculation_;
 
     std::array<QLineEdit*, 6> edits_{};  // by Field
-    QComboBox* combo1_ = nullptr;
-    QLabel* lblEntfernung_ = nullptr;
-    QLabel* lblRichtung_ = nullptr;
-    QLabel* lbInfo_ = nullptr;
-    QLabel* lbKurs_ = nullptr;
+    QComboBox* radiusBox_ = nullptr;
+    QLabel* distanceLabel_ = nullptr;
+    QLabel* bearingLabel_ = nullptr;
+    QLabel* infoLine_ = nullptr;
+    QLabel* courseLine_ = nullptr;
     QToolBar* toolBar_ = nullptr;
-    QMenu* mnuAktion_ = nullptr;
-    QMenu* mnuHelp_ = nullptr;
+    QMenu* actionMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
     StatusPanels* panels_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    QTimer* gpsTimer_ = nullptr;
 
     std::map<Command, QAction*> menuActions_;
     std::map<Command, QAction*> toolActions_;

@@ -65,18 +65,18 @@ void stepRight(QLineEdit& line)
 void FrmMain::createActions()
 {
     const MenuItem items[] = {
-        {Command::Neu, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {Command::Rechnen, "mnuRechnen", QStringLiteral("&Rechnen"), QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {Command::GegenRichtung, "mnuGegenRichtung", QStringLiteral("Gegenrich&tung"), QKeySequence(Qt::Key_F3)},
-        {Command::PeilungImDetail, "mnuPeilungImDetail", QStringLiteral("Peilung im Detail"), QKeySequence(Qt::Key_F4)},
-        {Command::RotorDrehen, "mnuRotorDrehen", QStringLiteral("Rotor drehen"), QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {Command::GpsHoehe, "mnuGPS_Höhe", QStringLiteral("GPS-Antennenhöhe"), QKeySequence(Qt::CTRL | Qt::Key_H)},
-        {Command::Karte, "mnuKarte", QStringLiteral("&Karte"), QKeySequence(Qt::CTRL | Qt::Key_K)},
-        {Command::Grundeinstellungen, "mnuGrundeinstellungen", QStringLiteral("&Grundeinstellungen"), QKeySequence(Qt::CTRL | Qt::Key_G)},
-        {Command::Protokoll, "mnuProtokoll", QStringLiteral("&Protokoll schreiben"), QKeySequence()},
-        {Command::Beenden, "mnuBeenden", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B)},
-        {Command::Hilfe, "mnuHilfe", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1)},
-        {Command::Info, "mnuInfo", QStringLiteral("&Info"), QKeySequence(Qt::Key_F2)},
+        {Command::Clear, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {Command::Calculate, "mnuRechnen", QStringLiteral("&Rechnen"), QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {Command::ReverseBearing, "mnuGegenRichtung", QStringLiteral("Gegenrich&tung"), QKeySequence(Qt::Key_F3)},
+        {Command::BearingDetails, "mnuPeilungImDetail", QStringLiteral("Peilung im Detail"), QKeySequence(Qt::Key_F4)},
+        {Command::TurnRotator, "mnuRotorDrehen", QStringLiteral("Rotor drehen"), QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {Command::GpsAltitude, "mnuGPS_Höhe", QStringLiteral("GPS-Antennenhöhe"), QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {Command::Map, "mnuKarte", QStringLiteral("&Karte"), QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {Command::Options, "mnuGrundeinstellungen", QStringLiteral("&Grundeinstellungen"), QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {Command::GpsLog, "mnuProtokoll", QStringLiteral("&Protokoll schreiben"), QKeySequence()},
+        {Command::Quit, "mnuBeenden", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {Command::Help, "mnuHilfe", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1)},
+        {Command::About, "mnuInfo", QStringLiteral("&Info"), QKeySequence(Qt::Key_F2)},
     };
     for (const MenuItem& item : items) {
         auto* act = new QAction(item.caption, this);
@@ -89,12 +89,12 @@ void FrmMain::createActions()
         });
         menuActions_[command] = act;
     }
-    menuActions_[Command::Protokoll]->setCheckable(true);
+    menuActions_[Command::GpsLog]->setCheckable(true);
 
-    routines_[Command::Neu] = [this] { ClearFields(); };
-    routines_[Command::Rechnen] = [this] { Rechnen(); };
-    routines_[Command::GegenRichtung] = [this] { GegenRichtung(); };
-    routines_[Command::Beenden] = [this] { close(); };
+    routines_[Command::Clear] = [this] { clearFields(); };
+    routines_[Command::Calculate] = [this] { calculateCommand(); };
+    routines_[Command::ReverseBearing] = [this] { reverseBearingCommand(); };
+    routines_[Command::Quit] = [this] { close(); };
 }
 
 void FrmMain::createMenus()
@@ -103,26 +103,26 @@ void FrmMain::createMenus()
         QAction* sep = menu->addSeparator();
         sep->setObjectName(QString::fromLatin1(name));
     };
-    mnuAktion_ = menuBar()->addMenu(QStringLiteral("&Aktion"));
-    mnuAktion_->setObjectName(QStringLiteral("mnuAktion"));
-    mnuAktion_->addAction(menuActions_[Command::Neu]);
-    mnuAktion_->addAction(menuActions_[Command::Rechnen]);
-    separator(mnuAktion_, "Sep1");
-    mnuAktion_->addAction(menuActions_[Command::GegenRichtung]);
-    mnuAktion_->addAction(menuActions_[Command::PeilungImDetail]);
-    mnuAktion_->addAction(menuActions_[Command::RotorDrehen]);
-    mnuAktion_->addAction(menuActions_[Command::GpsHoehe]);
-    mnuAktion_->addAction(menuActions_[Command::Karte]);
-    separator(mnuAktion_, "mnuSep3");
-    mnuAktion_->addAction(menuActions_[Command::Grundeinstellungen]);
-    mnuAktion_->addAction(menuActions_[Command::Protokoll]);
-    separator(mnuAktion_, "Sep2");
-    mnuAktion_->addAction(menuActions_[Command::Beenden]);
+    actionMenu_ = menuBar()->addMenu(QStringLiteral("&Aktion"));
+    actionMenu_->setObjectName(QStringLiteral("mnuAktion"));
+    actionMenu_->addAction(menuActions_[Command::Clear]);
+    actionMenu_->addAction(menuActions_[Command::Calculate]);
+    separator(actionMenu_, "Sep1");
+    actionMenu_->addAction(menuActions_[Command::ReverseBearing]);
+    actionMenu_->addAction(menuActions_[Command::BearingDetails]);
+    actionMenu_->addAction(menuActions_[Command::TurnRotator]);
+    actionMenu_->addAction(menuActions_[Command::GpsAltitude]);
+    actionMenu_->addAction(menuActions_[Command::Map]);
+    separator(actionMenu_, "mnuSep3");
+    actionMenu_->addAction(menuActions_[Command::Options]);
+    actionMenu_->addAction(menuActions_[Command::GpsLog]);
+    separator(actionMenu_, "Sep2");
+    actionMenu_->addAction(menuActions_[Command::Quit]);
 
-    mnuHelp_ = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelp_->addAction(menuActions_[Command::Hilfe]);
-    mnuHelp_->addAction(menuActions_[Command::Info]);
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    helpMenu_->setObjectName(QStringLiteral("mnuHelp"));
+    helpMenu_->addAction(menuActions_[Command::Help]);
+    helpMenu_->addAction(menuActions_[Command::About]);
 }
 
 void FrmMain::createToolBar()
@@ -136,18 +136,18 @@ void FrmMain::createToolBar()
     addToolBar(Qt::TopToolBarArea, toolBar_);
 
     const ToolButton buttons[] = {
-        {Command::Neu, QStringLiteral("Neu"), ":/icons/new.svg"},
-        {Command::Rechnen, QStringLiteral("Rechnen"), ":/icons/calculate.svg"},
-        {Command::PeilungImDetail, QStringLiteral("Peilung im Detail"), ":/icons/details.svg"},
-        {Command::RotorDrehen, QStringLiteral("Rotor drehen"), ":/icons/rotator.svg"},
-        {Command::Beenden, QStringLiteral("Beenden"), ":/icons/exit.svg"},
-        {Command::Grundeinstellungen, QStringLiteral("Grundeinstellungen"), ":/icons/settings.svg"},
-        {Command::Info, QStringLiteral("Info"), ":/icons/info.svg"},
-        {Command::Hilfe, QStringLiteral("Hilfe"), ":/icons/help.svg"},
-        {Command::Karte, QStringLiteral("Karte"), ":/icons/map.svg"},
+        {Command::Clear, QStringLiteral("Neu"), ":/icons/new.svg"},
+        {Command::Calculate, QStringLiteral("Rechnen"), ":/icons/calculate.svg"},
+        {Command::BearingDetails, QStringLiteral("Peilung im Detail"), ":/icons/details.svg"},
+        {Command::TurnRotator, QStringLiteral("Rotor drehen"), ":/icons/rotator.svg"},
+        {Command::Quit, QStringLiteral("Beenden"), ":/icons/exit.svg"},
+        {Command::Options, QStringLiteral("Grundeinstellungen"), ":/icons/settings.svg"},
+        {Command::About, QStringLiteral("Info"), ":/icons/info.svg"},
+        {Command::Help, QStringLiteral("Hilfe"), ":/icons/help.svg"},
+        {Command::Map, QStringLiteral("Karte"), ":/icons/map.svg"},
     };
     for (const ToolButton& b : buttons) {
-        if (b.command == Command::Karte)
+        if (b.command == Command::Map)
             toolBar_->addSeparator();
         auto* act = toolBar_->addAction(SvgIcon(QString::fromLatin1(b.icon)), b.key);
         act->setObjectName(b.key);
@@ -155,11 +155,11 @@ void FrmMain::createToolBar()
         act->setData(b.key);
         toolBar_->widgetForAction(act)->setObjectName(b.key);
         toolActions_[b.command] = act;
-        if (b.command == Command::Beenden)
+        if (b.command == Command::Quit)
             toolBar_->addSeparator();
     }
     connect(toolBar_, &QToolBar::actionTriggered, this,
-            [this](QAction* act) { ToolBarClick(act->data().toString()); });
+            [this](QAction* act) { toolBarClicked(act->data().toString()); });
 }
 
 void FrmMain::connectCommand(Command command, std::function<void()> routine)
@@ -211,14 +211,14 @@ void FrmMain::calculate()
     calculation_.Calculate();
 }
 
-void FrmMain::Rechnen()
+void FrmMain::calculateCommand()
 {
     calculate();
     edit(Field::FremdLoc)->setFocus();
 }
 
 // From the bearing as shown; "-", no bearing, turns like 0 degrees.
-void FrmMain::GegenRichtung()
+void FrmMain::reverseBearingCommand()
 {
     if (bearingCaption().isEmpty())
         return;
@@ -230,27 +230,27 @@ void FrmMain::GegenRichtung()
                        QStringLiteral(" Gegenrichtung"), MsgButtons::Ok, MsgIcon::Information);
 }
 
-void FrmMain::ToolBarClick(const QString& key)
+void FrmMain::toolBarClicked(const QString& key)
 {
     if (inputsLocked())
         return;
     if (key == QLatin1String("Neu"))
-        ClearFields();
+        clearFields();
     else if (key == QLatin1String("Rechnen"))
-        Rechnen();
+        calculateCommand();
     else if (key == QLatin1String("Beenden"))
         close();
     else if (key == QLatin1String("Peilung im Detail") || key == QLatin1String("Rotor drehen")) {
-        const Command command = key == QLatin1String("Rotor drehen") ? Command::RotorDrehen
-                                                                     : Command::PeilungImDetail;
+        const Command command = key == QLatin1String("Rotor drehen") ? Command::TurnRotator
+                                                                     : Command::BearingDetails;
         if (const QAction* act = toolActions_[command]; act && act->isEnabled())
             routines_[command]();
     } else if (key == QLatin1String("Grundeinstellungen") || key == QLatin1String("Info") ||
              key == QLatin1String("Hilfe") || key == QLatin1String("Karte")) {
-        const Command command = key == QLatin1String("Info") ? Command::Info
-                                : key == QLatin1String("Hilfe") ? Command::Hilfe
-                                : key == QLatin1String("Karte") ? Command::Karte
-                                                                : Command::Grundeinstellungen;
+        const Command command = key == QLatin1String("Info") ? Command::About
+                                : key == QLatin1String("Hilfe") ? Command::Help
+                                : key == QLatin1String("Karte") ? Command::Map
+                                                                : Command::Options;
         if (isConnected(command))
             routines_[command]();
     } else {
@@ -259,7 +259,7 @@ void FrmMain::ToolBarClick(const QString& key)
     }
 }
 
-void FrmMain::KeyPress(QChar typed)
+void FrmMain::keyTyped(QChar typed)
 {
     if (typed == QLatin1Char('\r')) {
         // Enter: trim the focused control's text, then calculate; the focus stays.
@@ -291,7 +291,7 @@ void FrmMain::overwriteBeforeTyping(QChar typed)
         line->del();  // the Delete key: removes a selection, else the character right of the caret
 }
 
-void FrmMain::KeyUp(int key, Qt::KeyboardModifiers modifiers)
+void FrmMain::keyReleased(int key, Qt::KeyboardModifiers modifiers)
 {
     if (keyUpHook_)
         keyUpHook_(key, modifiers);

@@ -30,8 +30,8 @@ FrmMainGps::FrmMainGps(FrmMain& window, Services services)
     window.setTimerTick([this] { TimerTick(); });
     window.setGpsActivation([this] { GpsActivation(); });
     window.setKeyUpHook([this](int key, Qt::KeyboardModifiers m) { KeyUp(key, m); });
-    window.connectCommand(FrmMain::Command::Protokoll, [this] { ToggleProtokoll(); });
-    window.connectCommand(FrmMain::Command::GpsHoehe, [this] { ShowAltitude(); });
+    window.connectCommand(FrmMain::Command::GpsLog, [this] { ToggleProtokoll(); });
+    window.connectCommand(FrmMain::Command::GpsAltitude, [this] { ShowAltitude(); });
 }
 
 bool FrmMainGps::LockedPoll()
@@ -41,7 +41,7 @@ bool FrmMainGps::LockedPoll()
     if (polling_ || window_.messages().isShowing())
         return false;
     polling_ = true;
-    window_.LockInputs();
+    window_.lockInputs();
     const GpsPollReport report =
         poller_.PollGps(window_.values().portNumber, window_.settings().serialSettings);
     polling_ = false;
@@ -78,7 +78,7 @@ void FrmMainGps::GpsActivation()
 void FrmMainGps::ToggleProtokoll()
 {
     // The item is checkable: Qt has already moved its check mark.
-    if (QAction* item = window_.action(FrmMain::Command::Protokoll))
+    if (QAction* item = window_.action(FrmMain::Command::GpsLog))
         window_.settings().writeGpsLog = item->isChecked();
 }
 

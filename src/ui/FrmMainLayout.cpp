@@ -125,28 +125,28 @@ void FrmMain::createControls()
         edits_[static_cast<size_t>(e.field)] = box;
     }
 
-    combo1_ = new QComboBox(client);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setToolTip(QStringLiteral(" Erdradius als Berechnungsgrundlage "));
+    radiusBox_ = new QComboBox(client);
+    radiusBox_->setObjectName(QStringLiteral("Combo1"));
+    radiusBox_->setToolTip(QStringLiteral(" Erdradius als Berechnungsgrundlage "));
     // The list is filled in text order by the program; the distance reads what was typed.
-    KeepTypedText(*combo1_, QStringLiteral("Erdradius (km)"));
-    combo1_->setGeometry(twipsRect(Col1, ResultTop, 1485, 315));
+    KeepTypedText(*radiusBox_, QStringLiteral("Erdradius (km)"));
+    radiusBox_->setGeometry(twipsRect(Col1, ResultTop, 1485, 315));
 
-    lblEntfernung_ = makeResult(client, QStringLiteral("lblEntfernung"),
+    distanceLabel_ = makeResult(client, QStringLiteral("lblEntfernung"),
                                 QStringLiteral(" Entfernung zur Gegenstation "));
-    lblEntfernung_->setText(QStringLiteral("Entfernung"));
-    lblEntfernung_->setGeometry(twipsRect(Col2, ResultTop, FieldWidth, FieldHeight));
-    lblRichtung_ = makeResult(client, QStringLiteral("lblRichtung"),
+    distanceLabel_->setText(QStringLiteral("Entfernung"));
+    distanceLabel_->setGeometry(twipsRect(Col2, ResultTop, FieldWidth, FieldHeight));
+    bearingLabel_ = makeResult(client, QStringLiteral("lblRichtung"),
                               QStringLiteral(" Richtung zur Gegenstation "));
-    lblRichtung_->setText(QStringLiteral("Richtung"));
-    lblRichtung_->setGeometry(twipsRect(Col3, ResultTop, FieldWidth, FieldHeight));
+    bearingLabel_->setText(QStringLiteral("Richtung"));
+    bearingLabel_->setGeometry(twipsRect(Col3, ResultTop, FieldWidth, FieldHeight));
 
-    lbInfo_ = makeInfoLine(client, QStringLiteral("lbInfo"));
-    lbInfo_->setText(QStringLiteral("Info:"));
-    lbInfo_->setGeometry(twipsRect(60, 3480, 5712, 192));
-    lbKurs_ = makeInfoLine(client, QStringLiteral("lbKurs"));
-    lbKurs_->setText(QStringLiteral("Kurs"));
-    lbKurs_->setGeometry(twipsRect(60, 3720, 5712, 192));
+    infoLine_ = makeInfoLine(client, QStringLiteral("lbInfo"));
+    infoLine_->setText(QStringLiteral("Info:"));
+    infoLine_->setGeometry(twipsRect(60, 3480, 5712, 192));
+    courseLine_ = makeInfoLine(client, QStringLiteral("lbKurs"));
+    courseLine_->setText(QStringLiteral("Kurs"));
+    courseLine_->setGeometry(twipsRect(60, 3720, 5712, 192));
 
     const QColor grey(128, 128, 128), white(255, 255, 255);
     makeRule(client, QStringLiteral("Line3"), grey)->setGeometry(twipsRect(0, 420, RuleWidth, 15));
@@ -159,11 +159,11 @@ void FrmMain::createControls()
     labels[QStringLiteral("Label1")]->setBuddy(edit(Field::FremdLoc));
     labels[QStringLiteral("Label5")]->setBuddy(edit(Field::MyLg));
     labels[QStringLiteral("Label6")]->setBuddy(edit(Field::MyBr));
-    labels[QStringLiteral("Label7")]->setBuddy(combo1_);
+    labels[QStringLiteral("Label7")]->setBuddy(radiusBox_);
 
     const QWidget* order[] = {edit(Field::MyLoc), edit(Field::FremdLoc), edit(Field::MyLg),
                               edit(Field::MyBr),  edit(Field::FremdLg),  edit(Field::FremdBr),
-                              combo1_};
+                              radiusBox_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 
@@ -178,8 +178,8 @@ void FrmMain::createControls()
                                       twipsToPixelsX(800), twipsToPixelsX(900),
                                       twipsToPixelsX(876)});
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
+    gpsTimer_ = new QTimer(this);
+    gpsTimer_->setObjectName(QStringLiteral("Timer1"));
 }
 
 } // namespace pw

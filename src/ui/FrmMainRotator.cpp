@@ -18,10 +18,10 @@ FrmMainRotator::FrmMainRotator(FrmMain& window)
     : QObject(&window), window_(window), client_(this)
 {
     setObjectName(wiringName);
-    window.connectCommand(FrmMain::Command::PeilungImDetail, [this] { ShowDetails(); });
-    window.connectCommand(FrmMain::Command::RotorDrehen, [this] { RotorDrehen(); });
+    window.connectCommand(FrmMain::Command::BearingDetails, [this] { ShowDetails(); });
+    window.connectCommand(FrmMain::Command::TurnRotator, [this] { TurnOrStop(); });
     // While it turns the command stops it; otherwise it needs a rotator and a bearing.
-    window.setCommandCondition(FrmMain::Command::RotorDrehen,
+    window.setCommandCondition(FrmMain::Command::TurnRotator,
                                [this] { return busy_ || (rotorSet() && shortBearing()); });
 
     escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
@@ -67,10 +67,10 @@ void FrmMainRotator::resultChanged()
     if (!details_)
         return;
     const std::optional<BearingPair>& pair = window_.shownResult();
-    details_->Show(pair ? DetailsOf(*pair) : std::nullopt);
+    details_->showDetails(pair ? DetailsOf(*pair) : std::nullopt);
 }
 
-void FrmMainRotator::RotorDrehen()
+void FrmMainRotator::TurnOrStop()
 {
     if (busy_) {
         Stop();

@@ -25,7 +25,7 @@ public:
 
     void ShowDetails();
     // Ctrl+D: turn to the short path, or stop a turn under way.
-    void RotorDrehen();
+    void TurnOrStop();
     void TurnTo(double bearingDeg);
     void Stop();
 

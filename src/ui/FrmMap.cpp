@@ -73,7 +73,7 @@ FrmMap::FrmMap(SettingsStore& store, MessageService& messages, QWidget* parent)
 
 void FrmMap::setScene(const MapScene& scene) { canvas_->setScene(scene); }
 const MapScene& FrmMap::scene() const { return canvas_->scene(); }
-void FrmMap::setLoc10st(bool loc10st) { canvas_->setLoc10st(loc10st); }
+void FrmMap::setTenCharacterLocators(bool tenCharacters) { canvas_->setTenCharacterLocators(tenCharacters); }
 
 void FrmMap::showPointer(const std::optional<MapPointInfo>& info)
 {

@@ -29,7 +29,7 @@ public:
 
     void setScene(const MapScene& scene);
     const MapScene& scene() const;
-    void setLoc10st(bool loc10st);
+    void setTenCharacterLocators(bool tenCharacters);
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     // "Speichern unter...": PNG, SVG or PDF of the map as shown, by the file's extension.

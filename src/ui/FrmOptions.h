@@ -1,8 +1,14 @@
 #pragma once
 // frmOptions, "Grundeinstellungen Peilwerk": GPS reception, GPS time, poll interval, serial port
-// and baud rate, degree display, locator length and home locator. It edits AppSettings in
-// memory; only the home locator goes to the store at once.
+// and baud rate, degree display, locator length, home locator, the rotator and the receiver's
+// source. A pure editor: it is given a copy of the settings and what the port probe found, and
+// on OK holds the edited copy (settings()); whoever opened it applies that.
+#include "platform/PortProbe.h"
+#include "settings/AppSettings.h"
+
 #include <QDialog>
+#include <QPointF>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -13,51 +19,44 @@ class QRadioButton;
 
 namespace pw {
 
-struct AppSettings;
-struct RuntimeValues;
-class MainView;
-class SerialPort;
-class SettingsStore;
-class GpsdConnection;
+// What one probe found, as the dialog shows it.
+struct OptionsProbe {
+    PortProbeResult ports;
+    QString gpsdStatus;  // the line under "Schnittstellen prüfen"
+};
 
 class FrmOptions final : public QDialog {
     Q_OBJECT
 public:
-    // The program-wide state and the main window's parts the dialog reaches (its serial port
-    // MSComm1 among them); all outlive the dialog.
-    struct Context {
-        AppSettings& settings;
-        RuntimeValues& values;
-        SettingsStore& store;
-        SerialPort& port;
-        MainView& view;
-        GpsdConnection* gpsd; // the probe asks it; nullptr: no gpsd to ask
+    // "Schnittstellen prüfen": probes the ports and gpsd at the address as typed.
+    using ProbeAgain = std::function<OptionsProbe(const QString& gpsdAddress)>;
+
+    struct Input {
+        AppSettings settings;         // the copy to edit
+        QPointF mainWindowTwips;      // the main window's stored position ("MainLeft", "MainTop")
+        OptionsProbe probe;           // what the probe found as the dialog opened
+        ProbeAgain probeAgain;        // empty: the button probes nothing
     };
 
-    // Loads the dialog: position, the controls from the settings, the port probe.
-    explicit FrmOptions(Context context, QWidget* owner = nullptr);
+    // Loads the dialog: its position, the controls from the settings, the probe's findings.
+    explicit FrmOptions(Input input, QWidget* owner = nullptr);
 
-    // The port probe: ports 1 to 29 in Combo1, the busy one noted in BusyComPort.
-    void FillComPortList();
+    // The settings as edited: the copy given, changed by OK ("&OK") and by nothing else.
+    const AppSettings& settings() const { return edited_; }
+    // The stable path of a receiver chosen by its stable name at OK: it becomes the device of
+    // its port. "" when a plain port or a typed name was chosen.
+    const QString& portOverride() const { return portOverride_; }
 
-    // Whether a gpsd answers at the address in Text2, and which receivers it serves, in Label7.
-    void ProbeGpsd();
-
-    // Command1 "&OK".
-    void Apply();
+    // "&OK" and Enter: takes the controls into settings(), then closes the dialog.
+    void accept() override;
 
     // cmdPruefen "&Prüfen": asks the rotator daemon in Text2 for its model and position; the
     // answer or the failure appears in lblRotorStatus.
-    void CheckRotor();
+    void checkRotor();
 
-    // Most failures one probe tolerates.
-    static constexpr int MaxProbeFailures = 40;
-    static constexpr int HighestPort = 29;
-    // Longest wait for gpsd's answer in the probe.
-    static constexpr int GpsdProbeMs = 1500;
-    // Combo1's item data: the stable device path a receiver entry stores as its port's override.
+    // The port list's item data: the stable device path of a receiver entry.
     static constexpr int StablePathRole = Qt::UserRole + 1;
-    // Combo1's item data: the device shown beside the port's name.
+    // The port list's item data: the device shown beside the port's name.
     static constexpr int DeviceRole = Qt::UserRole + 2;
 
 protected:
@@ -66,33 +65,40 @@ protected:
 private:
     void createControls();
     void createSourceControls(const QFont& bold);
-    void SourceChanged();
-    void Load();
-    void Activate();
+    void sourceChanged();
+    void load(QPointF mainWindowTwips);
+    void showProbe(const OptionsProbe& probe);
+    void activate();
+    QString gpsdAddressText() const;
     QRect twipsRect(int left, int top, int width, int height) const;
 
-    Context ctx_;
+    AppSettings edited_;
+    QString portOverride_;
+    ProbeAgain probeAgain_;
     bool activated_ = false;
 
-    QComboBox* combo1_ = nullptr;  // port
-    QComboBox* combo2_ = nullptr;  // baud rate
-    QComboBox* combo3_ = nullptr;  // seconds between polls
-    QRadioButton* option1_[2] = {}; // GPS on, off
-    QCheckBox* check1_ = nullptr;  // GPS time
-    QRadioButton* option3_ = nullptr; // degrees, minutes, seconds
-    QRadioButton* option4_ = nullptr; // decimal
-    QRadioButton* option2_[2] = {}; // 6, 10 characters
-    QLineEdit* text1_ = nullptr;   // home locator
-    QLineEdit* text2_ = nullptr;   // rotator daemon, HOST:PORT
-    QPushButton* cmdPruefen_ = nullptr;
-    QLabel* lblRotorStatus_ = nullptr;
-    QRadioButton* option5_[2] = {}; // source: serial port, gpsd
-    QLineEdit* gpsdAddress_ = nullptr; // gpsd's address
-    QCheckBox* check2_ = nullptr;  // every satellite system's talker
-    QPushButton* command3_ = nullptr; // probe again
-    QLabel* gpsdStatus_ = nullptr; // what the gpsd probe found
-    QPushButton* command1_ = nullptr; // OK
-    QPushButton* command2_ = nullptr; // Abbrechen
+    QComboBox* pollIntervalBox_ = nullptr;      // Combo3
+    QComboBox* portBox_ = nullptr;              // Combo1
+    QComboBox* baudRateBox_ = nullptr;          // Combo2
+    QRadioButton* receptionOn_ = nullptr;       // Option1 index 0
+    QRadioButton* receptionOff_ = nullptr;      // Option1 index 1
+    QCheckBox* clockFollowsGpsBox_ = nullptr;   // Check1
+    QRadioButton* degreesMinutesSeconds_ = nullptr; // Option3
+    QRadioButton* decimalDegrees_ = nullptr;    // Option4
+    QRadioButton* sixCharacters_ = nullptr;     // Option2 index 0
+    QRadioButton* tenCharacters_ = nullptr;     // Option2 index 1
+    QLineEdit* homeLocatorEdit_ = nullptr;      // Text1
+    QLineEdit* rotatorAddressEdit_ = nullptr;   // Text2, HOST:PORT
+    QPushButton* checkRotorButton_ = nullptr;   // cmdPruefen
+    QLabel* rotorStatus_ = nullptr;             // lblRotorStatus
+    QRadioButton* serialSource_ = nullptr;      // Option5 index 0
+    QRadioButton* gpsdSource_ = nullptr;        // Option5 index 1
+    QLineEdit* gpsdAddressEdit_ = nullptr;      // Text3
+    QCheckBox* allTalkersBox_ = nullptr;        // Check2
+    QPushButton* probeAgainButton_ = nullptr;   // Command3
+    QLabel* gpsdStatus_ = nullptr;              // Label8
+    QPushButton* okButton_ = nullptr;           // Command1
+    QPushButton* cancelButton_ = nullptr;       // Command2
 };
 
 } // namespace pw

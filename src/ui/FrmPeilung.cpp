@@ -70,7 +70,7 @@ FrmPeilung::FrmPeilung(Rotator rotator, QWidget* owner)
     // It stays open beside the main window, which goes on working.
     setModal(false);
     createControls();
-    Show(std::nullopt);
+    showDetails(std::nullopt);
 }
 
 QRect FrmPeilung::twipsRect(int left, int top, int width, int height) const
@@ -88,13 +88,13 @@ void FrmPeilung::createControls()
     picIcon->setGeometry(twipsRect(240, 240, 432, 432));
     picIcon->setPixmap(SvgIcon(QStringLiteral(":/icons/details.svg")).pixmap(picIcon->size()));
 
-    lblTitle_ = makeLabel(this, QStringLiteral("lblTitle"), QString(), twipsRect(1050, 180, 3885, 480),
+    title_ = makeLabel(this, QStringLiteral("lblTitle"), QString(), twipsRect(1050, 180, 3885, 480),
                           Qt::AlignHCenter);
     QFont big = font();
     big.setPointSize(TitlePoints);
     big.setBold(true);
-    lblTitle_->setFont(big);
-    lblRadius_ = makeLabel(this, QStringLiteral("lblRadius"), QString(), twipsRect(1050, 690, 3885, 225),
+    title_->setFont(big);
+    radius_ = makeLabel(this, QStringLiteral("lblRadius"), QString(), twipsRect(1050, 690, 3885, 225),
                            Qt::AlignHCenter);
 
     // Engraved rules, grey over white, as in the about box.
@@ -152,40 +152,40 @@ void FrmPeilung::createControls()
         b->setAutoDefault(false);
         return b;
     };
-    cmdRotorKurz_ = button("cmdRotorKurz", RotorShort, 240, 1545);
-    cmdRotorKurz_->setToolTip(QStringLiteral(" Rotor auf den kurzen Weg drehen "));
-    cmdRotorLang_ = button("cmdRotorLang", RotorLong, 1860, 1545);
-    cmdRotorLang_->setToolTip(QStringLiteral(" Rotor auf den langen Weg drehen "));
-    cmdKopieren_ = button("cmdKopieren", QStringLiteral("&Kopieren"), 3480, 945);
-    cmdKopieren_->setToolTip(QStringLiteral(" Werte als Text in die Zwischenablage (Strg+C) "));
-    cmdOK_ = button("cmdOK", QStringLiteral("OK"), 4500, 945);
-    cmdOK_->setDefault(true);
+    turnShortPathButton_ = button("cmdRotorKurz", RotorShort, 240, 1545);
+    turnShortPathButton_->setToolTip(QStringLiteral(" Rotor auf den kurzen Weg drehen "));
+    turnLongPathButton_ = button("cmdRotorLang", RotorLong, 1860, 1545);
+    turnLongPathButton_->setToolTip(QStringLiteral(" Rotor auf den langen Weg drehen "));
+    copyButton_ = button("cmdKopieren", QStringLiteral("&Kopieren"), 3480, 945);
+    copyButton_->setToolTip(QStringLiteral(" Werte als Text in die Zwischenablage (Strg+C) "));
+    okButton_ = button("cmdOK", QStringLiteral("OK"), 4500, 945);
+    okButton_->setDefault(true);
 
-    connect(cmdRotorKurz_, &QPushButton::clicked, this, [this] {
+    connect(turnShortPathButton_, &QPushButton::clicked, this, [this] {
         if (details_ && details_->shortPath.bearingDeg && rotator_.turn)
             rotator_.turn(*details_->shortPath.bearingDeg);
     });
-    connect(cmdRotorLang_, &QPushButton::clicked, this, [this] {
+    connect(turnLongPathButton_, &QPushButton::clicked, this, [this] {
         if (details_ && details_->longPath.bearingDeg && rotator_.turn)
             rotator_.turn(*details_->longPath.bearingDeg);
     });
-    connect(cmdKopieren_, &QPushButton::clicked, this, &FrmPeilung::CopyToClipboard);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(copyButton_, &QPushButton::clicked, this, &FrmPeilung::CopyToClipboard);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &FrmPeilung::CopyToClipboard);
 
-    setTabOrder(cmdOK_, cmdRotorKurz_);
-    setTabOrder(cmdRotorKurz_, cmdRotorLang_);
-    setTabOrder(cmdRotorLang_, cmdKopieren_);
-    cmdOK_->setFocus();
+    setTabOrder(okButton_, turnShortPathButton_);
+    setTabOrder(turnShortPathButton_, turnLongPathButton_);
+    setTabOrder(turnLongPathButton_, copyButton_);
+    okButton_->setFocus();
 }
 
-void FrmPeilung::Show(const std::optional<BearingDetails>& details)
+void FrmPeilung::showDetails(const std::optional<BearingDetails>& details)
 {
     details_ = details;
     if (!details) {
-        lblTitle_->setText(NoResult);
-        lblRadius_->clear();
+        title_->setText(NoResult);
+        radius_->clear();
         for (auto& row : paths_)
             for (QLabel* l : row)
                 l->clear();
@@ -194,8 +194,8 @@ void FrmPeilung::Show(const std::optional<BearingDetails>& details)
                 l->clear();
     } else {
         const BearingDetails& d = *details;
-        lblTitle_->setText(d.own.locator + QStringLiteral(" – ") + d.remote.locator);
-        lblRadius_->setText(t::Radius + QStringLiteral(": ") + d.radius);
+        title_->setText(d.own.locator + QStringLiteral(" – ") + d.remote.locator);
+        radius_->setText(t::Radius + QStringLiteral(": ") + d.radius);
         const QString path[2][3] = {{d.shortDistance, d.shortBearing, d.reverseShortBearing},
                                     {d.longDistance, d.longBearing, d.reverseLongBearing}};
         const StationTexts* st[2] = {&d.own, &d.remote};
@@ -207,15 +207,15 @@ void FrmPeilung::Show(const std::optional<BearingDetails>& details)
             stations_[r][2]->setText(st[r]->latitude);
         }
     }
-    cmdKopieren_->setEnabled(details.has_value());
+    copyButton_->setEnabled(details.has_value());
     refreshButtons();
 }
 
 void FrmPeilung::refreshButtons()
 {
     const bool rotor = rotator_.turn && rotator_.available && rotator_.available();
-    cmdRotorKurz_->setEnabled(rotor && details_ && details_->shortPath.bearingDeg);
-    cmdRotorLang_->setEnabled(rotor && details_ && details_->longPath.bearingDeg);
+    turnShortPathButton_->setEnabled(rotor && details_ && details_->shortPath.bearingDeg);
+    turnLongPathButton_->setEnabled(rotor && details_ && details_->longPath.bearingDeg);
 }
 
 void FrmPeilung::CopyToClipboard()

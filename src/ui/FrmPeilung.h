@@ -29,7 +29,7 @@ public:
     explicit FrmPeilung(Rotator rotator, QWidget* owner = nullptr);
 
     // The details to show; nullopt while the main window shows no result.
-    void Show(const std::optional<BearingDetails>& details);
+    void showDetails(const std::optional<BearingDetails>& details);
     const std::optional<BearingDetails>& details() const { return details_; }
     // The buttons follow the rotator's setting and the bearings shown.
     void refreshButtons();
@@ -45,16 +45,16 @@ private:
     Rotator rotator_;
     std::optional<BearingDetails> details_;
 
-    QLabel* lblTitle_ = nullptr;
-    QLabel* lblRadius_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* radius_ = nullptr;
     // By row (short, long) and column (distance, bearing, reverse bearing).
     QLabel* paths_[2][3] = {};
     // By row (own, remote) and column (locator, longitude, latitude).
     QLabel* stations_[2][3] = {};
-    QPushButton* cmdRotorKurz_ = nullptr;
-    QPushButton* cmdRotorLang_ = nullptr;
-    QPushButton* cmdKopieren_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
+    QPushButton* turnShortPathButton_ = nullptr;
+    QPushButton* turnLongPathButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace pw

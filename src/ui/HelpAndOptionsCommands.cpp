@@ -37,14 +37,14 @@ void ConnectHelpAndOptions(FrmMain& window)
 {
     auto* services = new HelpServices(window);
     HelpRoutines& help = services->help;
-    window.connectCommand(FrmMain::Command::Hilfe, [&help] { help.OpenHelpFile(); });
-    window.connectCommand(FrmMain::Command::Info,
+    window.connectCommand(FrmMain::Command::Help, [&help] { help.OpenHelpFile(); });
+    window.connectCommand(FrmMain::Command::About,
                           [&window, &help] { ShowAbout(&window, window.settings(), window, help); });
 
     FrmMainGps* gps = GpsOf(window);
     if (!gps)
         return;  // no serial port to probe: the command stays disabled
-    window.connectCommand(FrmMain::Command::Grundeinstellungen, [&window, gps] {
+    window.connectCommand(FrmMain::Command::Options, [&window, gps] {
         RunOptionsCommand({{window.settings(), window.values(), window.store(), gps->port(), window, gps->gpsd()},
                            &window,
                            [gps] { gps->LockedPoll(); }});

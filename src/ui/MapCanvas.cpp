@@ -24,7 +24,7 @@ void MapCanvas::setScene(const MapScene& scene)
 std::optional<MapPointInfo> MapCanvas::InfoAt(QPointF position) const
 {
     const MapFrame frame{QSizeF(size())};
-    return PointInfo(scene_, frame.ToDisc(position), loc10st_);
+    return PointInfo(scene_, frame.ToDisc(position), tenCharacterLocators_);
 }
 
 void MapCanvas::paintEvent(QPaintEvent*)

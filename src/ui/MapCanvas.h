@@ -17,7 +17,7 @@ public:
 
     void setScene(const MapScene& scene);
     const MapScene& scene() const { return scene_; }
-    void setLoc10st(bool loc10st) { loc10st_ = loc10st; }
+    void setTenCharacterLocators(bool tenCharacters) { tenCharacterLocators_ = tenCharacters; }
     MapRenderer& renderer() { return renderer_; }
 
     // The place under a widget position; nullopt off the earth's disc or without a centre.
@@ -37,7 +37,7 @@ protected:
 private:
     MapRenderer renderer_;
     MapScene scene_;
-    bool loc10st_ = false;
+    bool tenCharacterLocators_ = false;
 };
 
 } // namespace pw

@@ -66,7 +66,7 @@ private:
     {
         if (!map_)
             return;
-        map_->setLoc10st(window_.settings().tenCharacterLocators);
+        map_->setTenCharacterLocators(window_.settings().tenCharacterLocators);
         map_->setScene(SceneOf(window_));
     }
 
@@ -119,7 +119,7 @@ MapScene SceneOf(FrmMain& window)
 void ConnectMap(FrmMain& window)
 {
     auto* controller = new MapController(window);
-    window.connectCommand(FrmMain::Command::Karte, [controller] { controller->Open(); });
+    window.connectCommand(FrmMain::Command::Map, [controller] { controller->Open(); });
 }
 
 FrmMap* MapOf(FrmMain& window)

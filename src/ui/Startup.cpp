@@ -10,7 +10,7 @@
 
 namespace pw {
 
-std::unique_ptr<FrmMain> Main(ProgramState& state, const StartupServices& services)
+std::unique_ptr<FrmMain> StartMainWindow(ProgramState& state, const StartupServices& services)
 {
     // 1. The window object, not yet loaded or shown. 2. LineBreak and 4. KleinfeldTable are
     // constants of the program.
@@ -20,12 +20,12 @@ std::unique_ptr<FrmMain> Main(ProgramState& state, const StartupServices& servic
     if (services.connectRoutines)
         services.connectRoutines(*window);
     SettingsStore& store = services.store;
-    window->setUnloadHandler([w = window.get(), &store] { UnloadMain(*w, store); });
+    window->setUnloadHandler([w = window.get(), &store] { UnloadMainWindow(*w, store); });
 
     // 3.
     LoadSettings(services.store, state.settings, state.values);
     // 5.
-    if (!window->Load())
+    if (!window->load())
         return nullptr;
     window->setInfoText(QString());
     // 6. LoadSettings has capped the interval to at most 65 s.
@@ -43,7 +43,7 @@ std::unique_ptr<FrmMain> Main(ProgramState& state, const StartupServices& servic
     return window;
 }
 
-void UnloadMain(FrmMain& window, SettingsStore& store)
+void UnloadMainWindow(FrmMain& window, SettingsStore& store)
 {
     SaveSettings(store, window.settings(), static_cast<int16_t>(window.radiusIndex()),
                  window.isMinimized(), window.leftTwips(), window.topTwips());

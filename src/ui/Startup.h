@@ -1,5 +1,5 @@
 #pragma once
-// The start-up procedure Main and the main window's unload handler.
+// The start-up procedure StartMainWindow and the main window's unload handler.
 #include "settings/AppSettings.h"
 
 #include <functional>
@@ -28,9 +28,9 @@ struct StartupServices {
 
 // Creates, loads and shows the main window. Returns nullptr when another instance already
 // runs: the program then ends without having saved anything.
-std::unique_ptr<FrmMain> Main(ProgramState& state, const StartupServices& services);
+std::unique_ptr<FrmMain> StartMainWindow(ProgramState& state, const StartupServices& services);
 
 // The unload handler: saves the settings, then closes the program's other windows.
-void UnloadMain(FrmMain& window, SettingsStore& store);
+void UnloadMainWindow(FrmMain& window, SettingsStore& store);
 
 } // namespace pw

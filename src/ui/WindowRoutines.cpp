@@ -11,7 +11,7 @@ namespace pw {
 void ConnectWindowRoutines(FrmMain& window)
 {
     // One line per window or subsystem, for example ConnectGps(window) or
-    // window.connectCommand(FrmMain::Command::Info, [&window] { ShowAbout(window); }).
+    // window.connectCommand(FrmMain::Command::About, [&window] { ShowAbout(window); }).
     ConnectGps(window);
     ConnectHelpAndOptions(window);  // after the GPS wiring: the options share its serial port
     ConnectDetailsAndRotator(window);

@@ -7,9 +7,8 @@
 #include "settings/AppSettings.h"
 #include "support/FakeMainView.h"
 #include "support/FakeStore.h"
-#include "ui/FrmOptions.h"
+#include "ui/OptionsCommand.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -51,12 +50,11 @@ private:
     int number_ = 0;
 };
 
-QStringList Ports(const FrmOptions& dialog)
+QStringList Ports(const OptionsProbe& probe)
 {
-    const auto* combo1 = dialog.findChild<QComboBox*>(QStringLiteral("Combo1"));
     QStringList list;
-    for (int i = 0; combo1 && i < combo1->count(); ++i)
-        list.append(combo1->itemText(i));
+    for (const PortListEntry& entry : probe.ports.entries)
+        list.append(entry.name);
     return list;
 }
 
@@ -66,7 +64,7 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
     ASSERT_TRUE(first.ok() && unplugged.ok() && last.ok());
     FakeStore store;
     const QString ports = QStringLiteral("Ports");
-    for (int n = 1; n <= FrmOptions::HighestPort; ++n) // no real device of this machine counts
+    for (int n = 1; n <= HighestProbedPort; ++n) // no real device of this machine counts
         store.set(QStringLiteral("Com%1").arg(n), QStringLiteral("/nonexistent/tty%1").arg(n), ports);
     store.set(QStringLiteral("Com2"), first.path(), ports);
     store.set(QStringLiteral("Com3"), unplugged.path(), ports);
@@ -86,9 +84,9 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
     QElapsedTimer probe;
     probe.start();
     {
-        FrmOptions dialog({settings, values, store, port, view, nullptr});
+        const OptionsProbe found = ProbeForOptions({settings, values, store, port, view, nullptr}, {});
         // It was there when the probe opened it; the probe went on past it.
-        EXPECT_EQ(Ports(dialog), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com3"), QStringLiteral("Com5")}));
+        EXPECT_EQ(Ports(found), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com3"), QStringLiteral("Com5")}));
     }
     EXPECT_LT(probe.elapsed(), 3000);
     EXPECT_FALSE(port.isOpen());
@@ -97,8 +95,8 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
 
     // The next probe no longer lists it, and the saved port is still the user's receiver.
     {
-        FrmOptions dialog({settings, values, store, port, view, nullptr});
-        EXPECT_EQ(Ports(dialog), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com5")}));
+        const OptionsProbe found = ProbeForOptions({settings, values, store, port, view, nullptr}, {});
+        EXPECT_EQ(Ports(found), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com5")}));
     }
     EXPECT_EQ(values.portNumber, 3);
     EXPECT_FALSE(port.isOpen());
@@ -108,8 +106,8 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
     ASSERT_TRUE(again.ok());
     store.set(QStringLiteral("Com3"), again.path(), ports);
     {
-        FrmOptions dialog({settings, values, store, port, view, nullptr});
-        EXPECT_EQ(Ports(dialog), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com3"), QStringLiteral("Com5")}));
+        const OptionsProbe found = ProbeForOptions({settings, values, store, port, view, nullptr}, {});
+        EXPECT_EQ(Ports(found), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com3"), QStringLiteral("Com5")}));
     }
     EXPECT_EQ(values.portNumber, 3);
 }

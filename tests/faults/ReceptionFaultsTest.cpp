@@ -13,7 +13,7 @@
 #include "settings/ProgramTexts.h"
 #include "ui/FrmMain.h"
 #include "ui/FrmMainGps.h"
-#include "ui/FrmOptions.h"
+#include "ui/OptionsCommand.h"
 #include "ui/WindowFixture.h"
 
 #include <QElapsedTimer>
@@ -109,10 +109,10 @@ protected:
     // Reception switched on in the options dialog, as the user does it.
     void switchOnInTheOptions()
     {
-        FrmOptions dialog({settings, values, store, port, view, nullptr});
-        dialog.show();
-        dialog.findChildren<QRadioButton*>(QStringLiteral("Option1")).value(0)->setChecked(true);
-        dialog.Apply();
+        const auto dialog = CreateOptionsDialog({settings, values, store, port, view, nullptr});
+        dialog->show();
+        dialog->findChildren<QRadioButton*>(QStringLiteral("Option1")).value(0)->setChecked(true);
+        dialog->accept();
         ASSERT_EQ(settings.gpsStatus, GpsStatus::On);
     }
 
@@ -251,9 +251,9 @@ TEST_F(Reception, AClockThatMayNotBeSetIsReportedOncePerSwitchOn)
     EXPECT_EQ(clock.sets, 2);
 
     // Off and on again in the options: said once more.
-    FrmOptions off({settings, values, store, port, view, nullptr});
-    off.findChildren<QRadioButton*>(QStringLiteral("Option1")).value(1)->setChecked(true);
-    off.Apply();
+    const auto off = CreateOptionsDialog({settings, values, store, port, view, nullptr});
+    off->findChildren<QRadioButton*>(QStringLiteral("Option1")).value(1)->setChecked(true);
+    off->accept();
     switchOnInTheOptions();
     EXPECT_TRUE(pollWhileSending(fix).clockNotSet);
 

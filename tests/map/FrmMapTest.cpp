@@ -88,7 +88,7 @@ TEST_F(FrmMapTest, CtrlKAndTheToolBarOpenOneMapWindowCentredAt640)
     EXPECT_LE((map->frameGeometry().center() - screen.center()).manhattanLength(), 40);
 
     map->close();
-    window->ToolBarClick(QStringLiteral("Karte"));
+    window->toolBarClicked(QStringLiteral("Karte"));
     EXPECT_EQ(MapOf(*window), map);  // the same window again, not a second one
     EXPECT_TRUE(map->isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -293,7 +293,7 @@ protected:
 TEST_F(FrmMapGps, EveryPollRedrawsItRoundTheNewPosition)
 {
     start();
-    window->action(FrmMain::Command::Karte)->trigger();
+    window->action(FrmMain::Command::Map)->trigger();
     FrmMap* map = MapOf(*window);
     ASSERT_NE(map, nullptr);
 

@@ -6,7 +6,7 @@
 #include "settings/ProgramTexts.h"
 #include "support/FakeMainView.h"
 #include "support/FakeStore.h"
-#include "ui/FrmOptions.h"
+#include "ui/OptionsCommand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +48,7 @@ protected:
     }
     std::unique_ptr<FrmOptions> open()
     {
-        auto d = std::make_unique<FrmOptions>(FrmOptions::Context{settings, values, store, port, view, &gpsd});
+        auto d = CreateOptionsDialog({settings, values, store, port, view, &gpsd});
         d->show();
         return d;
     }
@@ -106,7 +106,7 @@ TEST_F(SourceOptions, ControlsShowAndApplyTheSettings)
 
     address->clear();
     talkers->setChecked(false);
-    d->Apply();
+    d->accept();
     EXPECT_EQ(settings.gpsSource, SourceSerial);
     EXPECT_EQ(settings.gpsdAddress, QStringLiteral("localhost:2947")); // empty: the default
     EXPECT_FALSE(settings.allTalkers);
@@ -114,7 +114,7 @@ TEST_F(SourceOptions, ControlsShowAndApplyTheSettings)
     auto again = open();
     find<QRadioButton>(*again, "Option5", 1)->setChecked(true);
     find<QLineEdit>(*again, "Text3")->setText(QStringLiteral(" [::1]:2948 "));
-    again->Apply();
+    again->accept();
     EXPECT_EQ(settings.gpsSource, SourceGpsd);
     EXPECT_EQ(settings.gpsdAddress, QStringLiteral("[::1]:2948"));
 }
@@ -160,12 +160,12 @@ TEST_F(SourceOptions, ReceiverUnderItsStableNameBecomesThePortsOverride)
 
     // The plain port keeps its rule.
     list->setCurrentIndex(0);
-    d->Apply();
+    d->accept();
     EXPECT_FALSE(store.has(QStringLiteral("Com1"), QStringLiteral("Ports")));
 
     auto again = open();
     find<QComboBox>(*again, "Combo1")->setCurrentIndex(1);
-    again->Apply();
+    again->accept();
     EXPECT_EQ(settings.portName, QStringLiteral("Com15"));
     EXPECT_EQ(values.portNumber, 15);
     EXPECT_EQ(store.get(QStringLiteral("Com15"), QStringLiteral("Ports")), stable);

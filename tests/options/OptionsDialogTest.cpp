@@ -52,11 +52,11 @@ protected:
         values.portNumber = 1;
         port.ports = {{1, Port::Free}, {2, Port::Free}};
     }
-    FrmOptions::Context context() { return {settings, values, store, port, view, nullptr}; }
+    OptionsTargets targets() { return {settings, values, store, port, view, nullptr}; }
     // Loads the dialog and shows it, as the command does, so its activation runs.
     std::unique_ptr<FrmOptions> open()
     {
-        auto d = std::make_unique<FrmOptions>(context());
+        auto d = CreateOptionsDialog(targets());
         d->show();
         return d;
     }
@@ -202,7 +202,7 @@ TEST_F(OptionsTest, EmptyBaudRateRoundTrips)
 {
     auto d = open();
     combo(*d, "Combo2")->setCurrentIndex(8);
-    d->Apply();
+    d->accept();
     EXPECT_EQ(settings.serialSettings, QStringLiteral(",N,8,1"));
     auto again = open();
     EXPECT_EQ(combo(*again, "Combo2")->currentIndex(), 2);
@@ -279,7 +279,7 @@ TEST_F(OptionsTest, SwitchingGpsOnAndOff)
         member<QRadioButton>(*d, "Option1", 1)->setChecked(true);
         port.holdOpen();
         view.info = QStringLiteral("GPS - Antennenhöhe: 545,4 m ü. NN (8)");
-        d->Apply();
+        d->accept();
     }
     EXPECT_EQ(settings.gpsStatus, GpsStatus::Off);
     EXPECT_FALSE(view.timerOn);
@@ -291,7 +291,7 @@ TEST_F(OptionsTest, SwitchingGpsOnAndOff)
     {
         auto d = open();
         member<QRadioButton>(*d, "Option1", 0)->setChecked(true);
-        d->Apply();
+        d->accept();
     }
     EXPECT_EQ(settings.gpsStatus, GpsStatus::On);
     EXPECT_TRUE(view.timerOn);
@@ -317,7 +317,7 @@ TEST_F(OptionsTest, ChangedDegreeFormOrLocatorLengthEmptiesTheCoordinates)
         auto d = open();
         member<QRadioButton>(*d, c.option, c.index)->setChecked(true);
         member<QCheckBox>(*d, "Check1")->setChecked(true);
-        d->Apply();
+        d->accept();
         EXPECT_TRUE(settings.clockFollowsGps);
         if (c.emptied) {
             EXPECT_EQ(view.writes, (QList<Field>{Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr}));
@@ -355,7 +355,7 @@ TEST_F(OptionsTest, CancelAndEscapeChangeNothing)
     }
 }
 
-TEST_F(OptionsTest, ProbeListsFreeAndBusyPortsAndNamesTheirDevices)
+TEST_F(OptionsTest, ShowsWhatTheProbeFoundAndNotesItInTheProgramsValues)
 {
     port.ports = {{1, Port::Free}, {2, Port::Free}, {4, Port::Busy}, {6, Port::Failing},
                   {9, Port::Missing}};
@@ -364,47 +364,69 @@ TEST_F(OptionsTest, ProbeListsFreeAndBusyPortsAndNamesTheirDevices)
     QComboBox* c1 = combo(*d, "Combo1");
     EXPECT_EQ(items(*c1), (QStringList{"Com1", "Com2", "Com4", "Com6"}));
     EXPECT_EQ(c1->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("/dev/fake2 (Empfänger 2)"));
-    EXPECT_EQ(values.busyPortNumber, 4);
+    EXPECT_EQ(c1->itemData(1, FrmOptions::DeviceRole).toString(), QStringLiteral("/dev/fake2 (Empfänger 2)"));
     EXPECT_EQ(c1->currentIndex(), 3) << "the last entry";
-    // The saved port 5 lies above the highest port that answered as usable (6 failed with
-    // another error, which counts as usable): it stays.
+    EXPECT_EQ(values.busyPortNumber, 4);
     EXPECT_EQ(values.portNumber, 5);
-    EXPECT_EQ(port.closed, (QList<int>{1, 2}));
-    EXPECT_FALSE(port.isOpen());
-    EXPECT_EQ(port.number, 29) << "left on the last port tried";
     EXPECT_FALSE(view.busy);
+
+    // Cancelled: what the probe did stays done.
+    port.ports = {{1, Port::Free}, {2, Port::Free}};
+    auto again = open();
+    again->reject();
+    EXPECT_EQ(values.portNumber, 2);
+    EXPECT_EQ(values.busyPortNumber, 4) << "never reset";
 }
 
-TEST_F(OptionsTest, SavedPortAboveEveryUsablePortFallsBack)
+// The dialog alone: it edits the copy it was given and touches nothing else.
+TEST(OptionsEditor, ReturnsTheEditedCopyOnOkAndTheGivenOneOtherwise)
 {
-    const struct {
-        QMap<int, Port> ports;
-        int16_t after;
-    } cases[] = {{{{1, Port::Free}, {2, Port::Free}}, 2},
-                 {{{1, Port::Free}, {2, Port::Free}, {7, Port::Free}}, 5},
-                 {{}, 5}};  // nothing usable: the saved number stays
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.after);
-        port.ports = c.ports;
-        values.portNumber = 5;
-        auto d = open();
-        d->reject();  // also when the user cancels
-        EXPECT_EQ(values.portNumber, c.after);
+    AppSettings given;
+    given.homeLocator = QStringLiteral("JO31NF");
+    given.writeGpsLog = true;      // not the dialog's: kept as given
+    given.radiusIndex = 4;
+    OptionsProbe probe;
+    probe.ports.entries = {{3, false, QStringLiteral("Com3"), QStringLiteral("/dev/x"), QStringLiteral("/dev/x"), {}}};
+    probe.ports.selected = 0;
+    probe.gpsdStatus = QStringLiteral("gpsd 3.22 unter localhost:2947 bedient: /dev/ttyACM0");
+    int probesAgain = 0;
+    const auto editor = [&] {
+        return std::make_unique<FrmOptions>(FrmOptions::Input{given, QPointF(1000, 1000), probe, [&](const QString&) {
+                                                ++probesAgain;
+                                                return probe;
+                                            }});
+    };
+    {
+        auto d = editor();
+        d->show();
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Label8"))->text(), probe.gpsdStatus);
+        member<QRadioButton>(*d, "Option1", 0)->setChecked(true);
+        member<QRadioButton>(*d, "Option2", 1)->setChecked(true);
+        d->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("jo40"));
+        d->reject();
+        EXPECT_EQ(d->settings().gpsStatus, GpsStatus::Off);
+        EXPECT_FALSE(d->settings().tenCharacterLocators);
+        EXPECT_EQ(d->settings().homeLocator, QStringLiteral("JO31NF"));
     }
-}
-
-TEST_F(OptionsTest, ProbeStopsAtTheFortiethFailure)
-{
-    // A port left open makes every pass fail twice: setting the number and opening.
-    port.holdOpen();
-    values.portNumber = 3;
-    auto d = open();
-    QComboBox* c1 = combo(*d, "Combo1");
-    EXPECT_EQ(c1->count(), 19) << "ports 1 to 19 listed as busy, pass 20 stopped";
-    EXPECT_EQ(values.busyPortNumber, 20);
-    EXPECT_EQ(values.portNumber, 3);
-    EXPECT_EQ(port.number, 1) << "the number never changed";
-    EXPECT_FALSE(view.busy);
+    auto d = editor();
+    d->show();
+    member<QRadioButton>(*d, "Option1", 0)->setChecked(true);
+    member<QRadioButton>(*d, "Option2", 1)->setChecked(true);
+    d->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("jo40"));
+    member<QComboBox>(*d, "Combo3")->setEditText(QStringLiteral("100"));
+    d->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    EXPECT_EQ(probesAgain, 1);
+    QTest::keyClick(d.get(), Qt::Key_Return);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    const AppSettings& edited = d->settings();
+    EXPECT_EQ(edited.gpsStatus, GpsStatus::On);
+    EXPECT_TRUE(edited.tenCharacterLocators);
+    EXPECT_EQ(edited.homeLocator, QStringLiteral("JO40"));
+    EXPECT_EQ(edited.pollIntervalSeconds, 65);
+    EXPECT_EQ(edited.portName, QStringLiteral("Com1")) << "the stored name, not the probe's choice";
+    EXPECT_TRUE(edited.writeGpsLog);
+    EXPECT_EQ(edited.radiusIndex, 4);
+    EXPECT_TRUE(d->portOverride().isEmpty());
 }
 
 // The command around the dialog.
@@ -422,7 +444,7 @@ protected:
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 d->done(-1);
         });
-        RunOptionsCommand({context(), &mainWindow, [this] {
+        RunOptionsCommand({targets(), &mainWindow, [this] {
                                view.lockInputs();
                                ++polls;
                            }});

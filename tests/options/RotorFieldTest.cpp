@@ -6,7 +6,7 @@
 #include "settings/AppSettings.h"
 #include "support/FakeMainView.h"
 #include "support/FakeStore.h"
-#include "ui/FrmOptions.h"
+#include "ui/OptionsCommand.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +21,7 @@ class RotorField : public ::testing::Test {
 protected:
     std::unique_ptr<FrmOptions> open()
     {
-        auto d = std::make_unique<FrmOptions>(FrmOptions::Context{settings, values, store, port, view, nullptr});
+        auto d = CreateOptionsDialog({settings, values, store, port, view, nullptr});
         d->show();
         return d;
     }
@@ -51,12 +51,12 @@ TEST_F(RotorField, ShowsTheSettingAndAppliesTheTrimmedText)
     ASSERT_NE(field(*d), nullptr);
     EXPECT_EQ(field(*d)->text(), QStringLiteral("shack-pi:4535"));
     field(*d)->setText(QStringLiteral("  localhost:4533 "));
-    d->Apply();
+    d->accept();
     EXPECT_EQ(settings.rotatorAddress, QStringLiteral("localhost:4533"));
 
     auto again = open();
     field(*again)->clear();
-    again->Apply();
+    again->accept();
     EXPECT_TRUE(settings.rotatorAddress.isEmpty());
 }
 

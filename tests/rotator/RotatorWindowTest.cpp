@@ -129,7 +129,7 @@ TEST_F(RotatorWindow, WithoutABearingTheRotatorIsNotOffered)
     ASSERT_TRUE(window->shownResult());
     EXPECT_FALSE(action("mnuRotorDrehen")->isEnabled());
     ASSERT_TRUE(keys(QStringLiteral("ctrl+d")));
-    window->ToolBarClick(QStringLiteral("Rotor drehen"));
+    window->toolBarClicked(QStringLiteral("Rotor drehen"));
     QTest::qWait(500);
     EXPECT_TRUE(info().isEmpty()) << info().toStdString();
     EXPECT_EQ(daemon.azimuth(), 0.0);

@@ -105,7 +105,7 @@ TEST_F(KeysOnScreen, EarthRadiusBoxKeepsWhatIsTyped)
 TEST_F(KeysOnScreen, OptionsKeepTheTypedIntervalAndPortAndTabLandsOnTheSelectedOption)
 {
     start();
-    WhileOpen<FrmOptions>([this] { window->action(FrmMain::Command::Grundeinstellungen)->trigger(); },
+    WhileOpen<FrmOptions>([this] { window->action(FrmMain::Command::Options)->trigger(); },
                           [this](FrmOptions& dialog) {
         auto* interval = dialog.findChild<QComboBox*>(QStringLiteral("Combo3"));
         auto* port = dialog.findChild<QComboBox*>(QStringLiteral("Combo1"));

@@ -149,7 +149,7 @@ TEST_F(OnScreen, OuterHeightIs4980TwipsFromTheFirstShowAndAfterARestore)
 TEST_F(OnScreen, OptionsDialogShowsEveryControlWholeWithOnlyTheFrameCaptionsBold)
 {
     start();
-    WhileOpen<FrmOptions>([this] { window->action(FrmMain::Command::Grundeinstellungen)->trigger(); },
+    WhileOpen<FrmOptions>([this] { window->action(FrmMain::Command::Options)->trigger(); },
                           [](FrmOptions& dialog) {
                               EXPECT_EQ(ScreenFaults(dialog), QStringList()) << Lines(ScreenFaults(dialog));
                               for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
@@ -164,7 +164,7 @@ TEST_F(OnScreen, OptionsDialogShowsEveryControlWholeWithOnlyTheFrameCaptionsBold
 TEST_F(OnScreen, AboutBoxShowsEveryControlWhole)
 {
     start();
-    WhileOpen<FrmAbout>([this] { window->action(FrmMain::Command::Info)->trigger(); },
+    WhileOpen<FrmAbout>([this] { window->action(FrmMain::Command::About)->trigger(); },
                         [](FrmAbout& about) {
                             EXPECT_EQ(ScreenFaults(about), QStringList()) << Lines(ScreenFaults(about));
                         });
@@ -207,7 +207,7 @@ TEST_F(OnScreen, QtsOwnTextsAreGerman)
     });
     ASSERT_TRUE(window->isVisible());
     // The shortcut names the menu draws.
-    EXPECT_EQ(window->action(FrmMain::Command::Neu)->shortcut().toString(QKeySequence::NativeText),
+    EXPECT_EQ(window->action(FrmMain::Command::Clear)->shortcut().toString(QKeySequence::NativeText),
               QStringLiteral("Strg+N"));
     // The entry fields' context menu.
     std::unique_ptr<QMenu> menu(child<QLineEdit>("tbMyLoc")->createStandardContextMenu());
@@ -238,9 +238,9 @@ TEST_F(OnScreen, EveryControlHasAnAccessibleName)
 {
     start();
     EXPECT_EQ(Unnamed(*window), QStringList());
-    WhileOpen<FrmOptions>([this] { window->action(FrmMain::Command::Grundeinstellungen)->trigger(); },
+    WhileOpen<FrmOptions>([this] { window->action(FrmMain::Command::Options)->trigger(); },
                           [](FrmOptions& d) { EXPECT_EQ(Unnamed(d), QStringList()); });
-    WhileOpen<FrmAbout>([this] { window->action(FrmMain::Command::Info)->trigger(); },
+    WhileOpen<FrmAbout>([this] { window->action(FrmMain::Command::About)->trigger(); },
                         [](FrmAbout& d) { EXPECT_EQ(Unnamed(d), QStringList()); });
 }
 

@@ -117,7 +117,7 @@ protected:
 
     FrmMain& start()
     {
-        window = Main(state, StartupServices{store, messages, instance, [this](FrmMain& w) {
+        window = StartMainWindow(state, StartupServices{store, messages, instance, [this](FrmMain& w) {
                                                  messages.setParent(&w);
                                                  ConnectWindowRoutines(w);
                                              }});

@@ -143,7 +143,7 @@ TEST_F(FrmMainCommands, ReverseBearingMessage)
 TEST_F(FrmMainCommands, UnknownToolBarKeySaysKeineFunktion)
 {
     start();
-    window->ToolBarClick(QStringLiteral("neu"));  // keys compare case-sensitively
+    window->toolBarClicked(QStringLiteral("neu"));  // keys compare case-sensitively
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("Keine Funktion"));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("Peilwerk"));
@@ -160,13 +160,13 @@ TEST_F(FrmMainCommands, CommandsWithoutTheirRoutineAreUnavailableUntilConnected)
         EXPECT_FALSE(toolButton(key)->isEnabled()) << key;
 
     int info = 0;
-    window->connectCommand(FrmMain::Command::Info, [&info] { ++info; });
+    window->connectCommand(FrmMain::Command::About, [&info] { ++info; });
     EXPECT_TRUE(action("mnuInfo")->isEnabled());
     QTest::keyClick(window.get(), Qt::Key_F2);
     QTest::mouseClick(toolButton("Info"), Qt::LeftButton);
     EXPECT_EQ(info, 2);
-    window->LockInputs();
-    window->UnlockInputs();
+    window->lockInputs();
+    window->unlockInputs();
     EXPECT_TRUE(action("mnuInfo")->isEnabled());
     EXPECT_FALSE(action("mnuHilfe")->isEnabled());
 }
@@ -175,11 +175,11 @@ TEST_F(FrmMainCommands, LockedInputsBlockMenusShortcutsAndToolBarButLeaveTheRemo
 {
     start();
     int options = 0;
-    window->connectCommand(FrmMain::Command::Grundeinstellungen, [&options] { ++options; });
+    window->connectCommand(FrmMain::Command::Options, [&options] { ++options; });
     store.values.clear();
     edit("tbMyLoc")->setText(QStringLiteral("JO62QM"));
-    window->LockInputs();
-    window->LockInputs();  // does not nest
+    window->lockInputs();
+    window->lockInputs();  // does not nest
     EXPECT_TRUE(window->inputsLocked());
     for (const char* name : {"tbMyLoc", "tbMyLg", "tbMyBr", "tbFremdLg", "tbFremdBr", "Combo1", "tbToolBar"})
         EXPECT_FALSE(child(name)->isEnabled()) << name;
@@ -195,15 +195,15 @@ TEST_F(FrmMainCommands, LockedInputsBlockMenusShortcutsAndToolBarButLeaveTheRemo
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);   // Neu
     QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);   // Grundeinstellungen
     QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);   // Beenden
-    window->ToolBarClick(QStringLiteral("Beenden"));
-    window->ToolBarClick(QStringLiteral("Unbekannt"));
+    window->toolBarClicked(QStringLiteral("Beenden"));
+    window->toolBarClicked(QStringLiteral("Unbekannt"));
     EXPECT_EQ(edit("tbMyLoc")->text(), QStringLiteral("JO62QM"));
     EXPECT_EQ(options, 0);
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
 
-    window->UnlockInputs();
+    window->unlockInputs();
     EXPECT_FALSE(window->inputsLocked());
     QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(options, 1);
@@ -217,11 +217,11 @@ TEST_F(FrmMainCommands, TheRemoteLocatorTakesEnterWhileLocked)
 {
     start();
     typeInto("tbMyLoc", QStringLiteral("JO62QM"));
-    window->LockInputs();
+    window->lockInputs();
     typeInto("tbFremdLoc", QStringLiteral("JN58TD"));
     QTest::keyClick(edit("tbFremdLoc"), Qt::Key_Return);
     EXPECT_FALSE(child<QLabel>("lblEntfernung")->text().isEmpty());
-    window->UnlockInputs();
+    window->unlockInputs();
     window->setBusyCursor(false);
 }
 
@@ -339,7 +339,7 @@ TEST_F(FrmMainCommands, CloseQuestionCancelKeepsWindowAndPolling)
         EXPECT_EQ(messages.shown[0].icon, MsgIcon::Question);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->timerEnabled());
-        EXPECT_TRUE(window->timer1().isActive());
+        EXPECT_TRUE(window->gpsTimer().isActive());
         EXPECT_EQ(unloads, 0);
     }
 

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     PrintedStore store;
     PrintedMessages messages;
     pw::LockFileSingleInstance instance(QString::fromLocal8Bit(argv[1]));
-    const auto window = pw::Main(state, pw::StartupServices{store, messages, instance, {}});
+    const auto window = pw::StartMainWindow(state, pw::StartupServices{store, messages, instance, {}});
     if (!window) {
         say(QStringLiteral("ENDED"));
         return 0;

@@ -14,7 +14,7 @@ TEST_F(Startup, EmptyStoreOpensWithTimerOffDefaultRadiusAndEmptyFields)
 {
     start();
     EXPECT_FALSE(window->timerEnabled());
-    EXPECT_FALSE(window->timer1().isActive());
+    EXPECT_FALSE(window->gpsTimer().isActive());
     EXPECT_EQ(window->timerInterval(), 30000);
     EXPECT_EQ(child<QComboBox>("Combo1")->currentIndex(), 2);
     EXPECT_EQ(window->radiusText(), QStringLiteral("6367,6539915"));
@@ -56,7 +56,7 @@ TEST_F(Startup, GpsOnFillsTheTrimmedHomeLocatorOnlyAtStartUp)
     start();
     EXPECT_EQ(edit("tbMyLoc")->text(), QStringLiteral("JO62QM"));
     EXPECT_EQ(activations, 1);
-    window->ClearFields();
+    window->clearFields();
     EXPECT_TRUE(edit("tbMyLoc")->text().isEmpty());
 }
 
@@ -75,7 +75,7 @@ TEST_P(StartupGps, OnlyTheExactGpsAnTextStartsTheTimer)
     connect = [](FrmMain& w) { w.setGpsActivation([] {}); };
     start();
     EXPECT_EQ(window->timerEnabled(), GetParam().timerOn);
-    EXPECT_EQ(window->timer1().isActive(), GetParam().timerOn);
+    EXPECT_EQ(window->gpsTimer().isActive(), GetParam().timerOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartupGps,
@@ -125,7 +125,7 @@ TEST_F(Startup, WindowPositionComesFromTwipsAndStaysOnTheScreen)
 TEST_F(Startup, SecondInstanceShowsTheMessageAndSavesNothing)
 {
     instance.otherRunning = true;
-    EXPECT_EQ(Main(state, StartupServices{store, messages, instance, {}}), nullptr);
+    EXPECT_EQ(StartMainWindow(state, StartupServices{store, messages, instance, {}}), nullptr);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt,
               QStringLiteral("Das Programm zweimal zu aktivieren ist nicht ratsam. Wenn Sie diese "

@@ -50,7 +50,7 @@ protected:
     // Runs the start-up over the store as the test filled it.
     FrmMain& start()
     {
-        window = Main(state, StartupServices{store, messages, instance, connect});
+        window = StartMainWindow(state, StartupServices{store, messages, instance, connect});
         EXPECT_NE(window, nullptr);
         if (window) {
             window->activateWindow();
