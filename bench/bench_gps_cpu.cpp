@@ -7,15 +7,15 @@
 // port and through gpsd.
 //   bench_gps_cpu [POLLS] [SPIN_POLLS] [LATENCY_SAMPLES]     (defaults 20, 5 and 15)
 #include "ui/CalculationApplier.h"
-#include "gps/AltitudeHistogram.h"
-#include "gps/GpsCapture.h"
-#include "gps/GpsPoller.h"
+#include "gps/GpsReceiver.h"
 #include "platform/QtGpsdConnection.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
 #include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
+#include "ui/GpsPollApplier.h"
 
+#include "../tests/support/FakeFiles.h"
 #include "../tests/support/FakeMainView.h"
 #include "../tests/support/FakeMessages.h"
 #include "../tests/support/FakeStore.h"
@@ -159,8 +159,8 @@ Pty OpenPty()
 // `portNumber`, or gpsd at `gpsdAddress` where `gpsd` is given.
 struct Rig {
     Rig(pw::SerialPort& port, int16_t portNumber, pw::GpsdConnection* gpsd, const QString& gpsdAddress)
-        : capture(port, clock, messages, view, values, gpsd),
-          poller({capture, port, clock, messages, view, [this] { calculator.Calculate(); }, altitudes, settings, values})
+        : gps(port, clock, files, gpsd),
+          applier(gps, view, messages, settings, values, [this] { calculator.Calculate(); })
     {
         settings.gpsStatus = pw::GpsStatus::On;
         settings.portName = QStringLiteral("Com") + QString::number(portNumber);
@@ -175,10 +175,10 @@ struct Rig {
     pw::test::FakeMainView view;
     pw::AppSettings settings;
     pw::RuntimeValues values;
-    pw::AltitudeHistogram altitudes;
-    pw::GpsCapture capture;
+    pw::test::FakeFiles files;
     pw::CalculationApplier calculator{view, messages, settings};
-    pw::GpsPoller poller;
+    pw::GpsReceiver gps;
+    pw::GpsPollApplier applier;
 };
 
 Figures Run(const char* label, pw::SerialPort& port, int polls, pw::test::FakeStore&,
@@ -187,9 +187,8 @@ Figures Run(const char* label, pw::SerialPort& port, int polls, pw::test::FakeSt
     using namespace pw;
     Rig rig(port, 7, gpsd, gpsdAddress);
     AppSettings& settings = rig.settings;
-    RuntimeValues& values = rig.values;
     test::FakeMainView& view = rig.view;
-    GpsPoller& poller = rig.poller;
+    const GpsPoller& poller = rig.gps.poller();
 
     Figures f;
     std::printf("%s\n  poll  wall_s  cpu_s   cpu%%   lbInfo\n", label);
@@ -199,7 +198,7 @@ Figures Run(const char* label, pw::SerialPort& port, int polls, pw::test::FakeSt
         const double cpu0 = CpuSeconds();
         wall.start();
         view.lockInputs();
-        poller.PollGps(values.portNumber, settings.serialSettings);
+        rig.applier.Poll();
         const double w = static_cast<double>(wall.nsecsElapsed()) / 1e9;
         const double c = CpuSeconds() - cpu0;
         f.ratios.push_back(c / w);
@@ -225,9 +224,7 @@ std::vector<double> Latencies(int samples, int master, pw::SerialPort& port, pw:
     using namespace pw;
     Rig rig(port, 8, gpsd, gpsdAddress);
     AppSettings& settings = rig.settings;
-    RuntimeValues& values = rig.values;
     test::FakeMainView& view = rig.view;
-    GpsPoller& poller = rig.poller;
     // One epoch of the Globalsat ND-1005 capture, checksums intact: gpsd passes on only
     // sentences whose checksum holds.
     const QByteArray epoch = "$GPGGA,110518.000,5709.8067,N,00207.2822,W,1,08,1.0,59.3,M,48.2,M,,0000*77\r\n"
@@ -248,7 +245,7 @@ std::vector<double> Latencies(int samples, int master, pw::SerialPort& port, pw:
                 std::perror("write");
         });
         view.lockInputs();
-        poller.PollGps(values.portNumber, settings.serialSettings);
+        rig.applier.Poll();
         const auto shown = std::chrono::steady_clock::now();
         receiver.join();
         if (view.writes.contains(Field::MyLg))

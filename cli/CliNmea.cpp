@@ -4,11 +4,8 @@
 #include "StandardOutput.h"
 
 #include "geodesy/LocatorCodec.h"
-#include "numbertexts/NumberRules.h"
-#include "gps/GpsPoller.h"
-#include "gps/NmeaFields.h"
-#include "gps/NmeaValues.h"
-
+#include "gps/GpsPosition.h"
+#include "gps/NmeaSentence.h"
 
 #include <optional>
 
@@ -23,47 +20,26 @@ QString Degrees(double v)
     return QString::number(v + 0.0, 'f', 7); // + 0.0: no "-0.0000000"
 }
 
-// The position as the window writes it into the own station, or nullopt where it would show
-// "Schlechter Empfang oder zu geringe Anzahl an Satteliten !".
-std::optional<std::pair<double, double>> Position(const NmeaFix& fix)
-{
-    const double lat = DecodeNmeaAngle(fix.latitude, false).value;
-    const double lon = DecodeNmeaAngle(fix.longitude, true).value;
-    if (lon <= GpsPoller::MinDegrees || lon >= 180 || lat <= GpsPoller::MinDegrees || lat >= 90)
-        return std::nullopt;
-    return std::pair{fix.ew == QLatin1String("E") ? lon : -lon, fix.ns == QLatin1String("N") ? lat : -lat};
-}
-
 // One output line: name, fix, longitude, latitude, altitude, satellites, speed, course, locator.
+// The position is there where the window writes it into the own station.
 QString Line(const QString& sentence, bool tenCharacters, Talkers talkers)
 {
-    const NmeaFields f(sentence);
-    const SentenceKind kind = KindOf(f.name(), talkers);
-    QStringList out{f.name(), QStringLiteral("kein Fix"), None, None, None, None, None, None, None};
-    std::optional<NmeaFix> fix;
-    if (kind == SentenceKind::Gga) {
-        const GgaAltitude alt = GgaAltitudeFields(f);
-        out[5] = FormatNumber(LeadingNumber(alt.satellites), u"#0");
-        if (GgaHasFix(f)) {
-            fix = GgaFix(f);
-            out[4] = GeneralNumber(LeadingNumber(alt.altitude)) + QLatin1Char(' ') + alt.unit;
-        }
-    } else if (kind == SentenceKind::Rmc) {
-        if (RmcHasFix(f)) {
-            fix = RmcFix(f);
-            const RmcMotion m = RmcMotionFields(f);
-            out[6] = FormatNumber(static_cast<float>(LeadingNumber(CommaToPoint(m.speedKnots))), u"###0.0##");
-            out[7] = FormatNumber(LeadingNumber(CommaToPoint(m.course)), u"##0.0#");
-        }
-    } else if (GllHasFix(f)) {
-        fix = GllFix(f);
+    const NmeaFrame frame = ParseSentence(sentence, talkers);
+    QStringList out{frame.name, QStringLiteral("kein Fix"), None, None, None, None, None, None, None};
+    if (frame.kind == SentenceKind::Gga) {
+        out[5] = frame.satellites;
+        if (frame.fix)
+            out[4] = frame.altitude + QLatin1Char(' ') + frame.altitudeFields.unit;
+    } else if (frame.kind == SentenceKind::Rmc && frame.fix) {
+        out[6] = frame.speed;
+        out[7] = frame.course;
     }
-    if (fix) {
+    if (frame.fix) {
         out[1] = QStringLiteral("Fix");
-        if (const auto p = Position(*fix)) {
-            out[2] = Degrees(p->first);
-            out[3] = Degrees(p->second);
-            out[8] = CoordToLocator(p->first, p->second, tenCharacters);
+        if (const std::optional<GpsPosition> p = DecodePosition(*frame.fix)) {
+            out[2] = Degrees(p->lon());
+            out[3] = Degrees(p->lat());
+            out[8] = CoordToLocator(p->lon(), p->lat(), tenCharacters);
         }
     }
     return out.join(QLatin1Char('\t'));

@@ -1,14 +1,16 @@
-// The capture loop under an arbitrary receiver: ReadGpsSentence fed arbitrary chunks through
+// The capture loop under an arbitrary receiver: one poll's capture fed arbitrary chunks through
 // the serial seam, with the port failing to open, unplugged or busy, taking the GPS talker alone
 // or every talker ("AlleSysteme"). Whatever arrives, it ends
 // within its time-out, leaves the port closed, and hands back either a wanted sentence cut
-// from the text it kept or one of its result texts.
+// from the text it kept or one of its outcomes with its text.
+#include "FakeFiles.h"
 #include "FakeMainView.h"
 #include "FakeMessages.h"
 #include "FakeReceiver.h"
 #include "FuzzSupport.h"
-#include "gps/GpsCapture.h"
+#include "gps/GpsReceiver.h"
 #include "settings/AppSettings.h"
+#include "ui/GpsPollApplier.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -41,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pw::fuzz::FakeSerial port(clock);
     test::FakeMessages messages;
     test::FakeMainView view;
+    test::FakeFiles files;
+    AppSettings settings;
     RuntimeValues values;
 
     const QString settingsText = QString::fromLatin1(
@@ -73,45 +77,69 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const qint64 startMs = clock.ms;
-    const QString sentinel = QStringLiteral("caller's text");
-    QString collected = sentinel;
     view.info = QStringLiteral("old info");
-    const QString result = GpsCapture(port, clock, messages, view, values)
-                               .ReadGpsSentence(portNumber, settingsText, collected, talkers);
-    const QString detail = result + QStringLiteral(" | ") + settingsText;
+    settings.serialSettings = settingsText;
+    settings.allTalkers = talkers == Talkers::All;
+    values.portNumber = portNumber;
+    GpsReceiver gps(port, clock, files);
+    const CaptureResult result = GpsPollApplier(gps, view, messages, settings, values, {}).Capture();
+    const QString detail = result.sentence + result.message + QStringLiteral(" | ") + settingsText;
 
     PW_FUZZ_CHECK(view.info.isEmpty(), detail);
     PW_FUZZ_CHECK(messages.shown.size() == (busy ? 1 : 0), detail);
+    using enum CaptureOutcome;
     if (busy && cancel) {
-        PW_FUZZ_CHECK(result == CaptureOtherPort && port.opens == 0 && collected == sentinel, detail);
+        PW_FUZZ_CHECK(result.outcome == OtherPort && result.message == CaptureOtherPort && port.opens == 0
+                          && result.collected.isEmpty(),
+                      detail);
         return 0;
     }
 
-    const bool sentence = IsWantedSentence(result, talkers);
     // A port that does not open is a failed poll that says why; one held elsewhere stays closed.
     const QString heldElsewhere = CaptureBadData + QStringLiteral(": Anschluss bereits geöffnet");
-    PW_FUZZ_CHECK(sentence || result == CaptureNoReception || result == CaptureBadData
-                      || result == CaptureNoValidData || result == QLatin1Char('!') + portError
-                      || result == heldElsewhere
-                      || result == QStringLiteral("Division durch Null!")
-                      || result == QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument!"),
-                  detail);
-    if (sentence) {
+    const QString& m = result.message;
+    switch (result.outcome) {
+    case Sentence:
+        PW_FUZZ_CHECK(IsWantedSentence(result.sentence, talkers), detail);
+        break;
+    case NoReception:
+        PW_FUZZ_CHECK(m == CaptureNoReception, detail);
+        break;
+    case BadData:
+        PW_FUZZ_CHECK(m == CaptureBadData || m == heldElsewhere, detail);
+        break;
+    case NoValidData:
+        PW_FUZZ_CHECK(m == CaptureNoValidData, detail);
+        break;
+    case Unreachable:
+        PW_FUZZ_CHECK(m == portError, detail);
+        break;
+    case Error:
+        PW_FUZZ_CHECK(m == QStringLiteral("Division durch Null")
+                          || m == QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument"),
+                      detail);
+        break;
+    case OtherPort:
+        PW_FUZZ_CHECK(false, detail);
+        break;
+    }
+    PW_FUZZ_CHECK(result.noData() == (result.outcome == NoReception || result.outcome == BadData || result.outcome == Unreachable), detail);
+    if (result.outcome == Sentence) {
         // Cut from the reads that were kept (those with a wanted talker), every byte one character.
         QByteArray kept;
         for (const QByteArray& read : port.reads)
             if (HoldsTalker(QString::fromLatin1(read), talkers))
                 kept += read;
-        PW_FUZZ_CHECK(QString::fromLatin1(kept).contains(result), detail);
-        PW_FUZZ_CHECK(collected.isEmpty() || (HoldsRmc(collected, talkers) && collected.contains(result)), detail);
+        PW_FUZZ_CHECK(QString::fromLatin1(kept).contains(result.sentence), detail);
+        PW_FUZZ_CHECK(result.collected.isEmpty()
+                          || (HoldsRmc(result.collected, talkers) && result.collected.contains(result.sentence)),
+                      detail);
     } else {
-        PW_FUZZ_CHECK(collected == sentinel, detail);
+        PW_FUZZ_CHECK(result.collected.isEmpty() && result.sentence.isEmpty(), detail);
     }
     // A run-time error ends the call where it stands and leaves an open port open; the next
     // call passes over the "already open" of its own open().
-    const bool runTimeError = result == QStringLiteral("Division durch Null!")
-                              || result == QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument!");
-    PW_FUZZ_CHECK(!port.isOpen() || runTimeError, detail);
+    PW_FUZZ_CHECK(!port.isOpen() || result.outcome == Error, detail);
 
     // The wait ends at the deadline: the time-out, plus the last whole second of the clock
     // and one slice.

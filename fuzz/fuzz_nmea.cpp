@@ -9,12 +9,12 @@
 #include "FuzzSupport.h"
 #include "ui/CalculationApplier.h"
 #include "calculation/CoordText.h"
-#include "gps/AltitudeHistogram.h"
-#include "gps/GpsCapture.h"
-#include "gps/GpsPoller.h"
+#include "FakeFiles.h"
+#include "gps/GpsReceiver.h"
 #include "gps/NmeaFields.h"
 #include "gps/NmeaValues.h"
 #include "settings/AppSettings.h"
+#include "ui/GpsPollApplier.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -116,11 +116,11 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
     const QByteArray sent = sentence + "\r\n" + (rmc.isEmpty() ? QByteArray() : rmc + "\r\n") + filler;
     port.chunks.push_back(sent);
     CalculationApplier calculator(view, messages, settings);
-    AltitudeHistogram altitudes;
-    GpsCapture capture(port, clock, messages, view, values);
-    GpsPoller poller({capture, port, clock, messages, view, [&calculator] { calculator.Calculate(); }, altitudes, settings, values});
+    test::FakeFiles files;
+    GpsReceiver gps(port, clock, files);
+    GpsPollApplier applier(gps, view, messages, settings, values, [&calculator] { calculator.Calculate(); });
     view.lockInputs();
-    poller.PollGps(values.portNumber, settings.serialSettings);
+    applier.Poll();
 
     const QString detail = QString::fromLatin1(sentence);
     PW_FUZZ_CHECK(!view.locked && !view.busy && !port.isOpen(), detail);

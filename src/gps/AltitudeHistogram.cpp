@@ -1,7 +1,6 @@
 #include "gps/AltitudeHistogram.h"
 
 #include "numbertexts/NumberRules.h"
-#include "platform/MessageService.h"
 #include "settings/ProgramTexts.h"
 
 #include <cmath>
@@ -91,16 +90,18 @@ QString AltitudeHistogram::InterimPrompt() const
            + FormatNumber(s.peak, u"####0.0#") + QLatin1Char(' ') + unit;
 }
 
-void AverageAltitude(AltitudeHistogram& histogram, QString& altitude, QString& unit,
-                     QString& satellites, int mode, MessageService& messages)
+QString SampleAltitude(AltitudeHistogram& histogram, const QString& altitude, const QString& unit,
+                       const QString& satellites)
 {
-    if (mode == 0) {
-        histogram.AddSample(altitude, unit, satellites);
-        return;
-    }
-    unit = histogram.unit();
-    messages.show(histogram.InterimPrompt(), QStringLiteral("GPS - Höhe"), MsgButtons::Ok,
-                  MsgIcon::Information);
+    histogram.AddSample(altitude, unit, satellites);
+    return QStringLiteral("GPS - Antennenhöhe: ") + GeneralNumber(LeadingNumber(altitude)) + QLatin1Char(' ')
+           + unit.toLower() + QStringLiteral(" ü. NN (") + satellites + QLatin1Char(')');
+}
+
+GpsMessage AltitudeMessage(const AltitudeHistogram& histogram)
+{
+    return {histogram.InterimPrompt(), QStringLiteral("GPS - Höhe"), GpsMessage::Buttons::Ok,
+            GpsMessage::Icon::Information};
 }
 
 } // namespace pw

@@ -1,13 +1,13 @@
 #pragma once
 // The antenna altitude averaged over the run: a histogram of tenths of a metre weighted by
 // the satellites in use, with a jump rule that keeps readings far from the current level out.
+#include "gps/GpsMessage.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 namespace pw {
-
-class MessageService;
 
 class AltitudeHistogram {
 public:
@@ -56,9 +56,13 @@ private:
     QString unit_;
 };
 
-// Mode 0 adds a sample; any other mode shows the interim result in a message box and hands
-// back the unit in `unit`.
-void AverageAltitude(AltitudeHistogram& histogram, QString& altitude, QString& unit,
-                     QString& satellites, int mode, MessageService& messages);
+// The sampling point of a GGA sentence with a fix: adds the sample (altitude and unit fields as
+// received, satellites written "#0") and returns what the poll shows in lbInfo,
+// "GPS - Antennenhöhe: 545,4 m ü. NN (8)".
+QString SampleAltitude(AltitudeHistogram& histogram, const QString& altitude, const QString& unit,
+                       const QString& satellites);
+
+// The interim result's box of the command mnuGPS_Höhe.
+GpsMessage AltitudeMessage(const AltitudeHistogram& histogram);
 
 } // namespace pw

@@ -1,13 +1,10 @@
 #include "gps/GpsCapture.h"
 
-#include "calculation/MainView.h"
 #include "numbertexts/NumberRules.h"
-#include "platform/Clock.h"
 #include "gps/GpsdProtocol.h"
+#include "platform/Clock.h"
 #include "platform/GpsdConnection.h"
-#include "platform/MessageService.h"
 #include "platform/SerialPort.h"
-#include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
 
 #include <QScopeGuard>
@@ -29,96 +26,102 @@ double Seconds(const Clock& clock)
     return static_cast<double>(clock.now().toSecsSinceEpoch());
 }
 
+CaptureResult Ended(CaptureOutcome outcome, const QString& message)
+{
+    CaptureResult r;
+    r.outcome = outcome;
+    r.message = message;
+    return r;
+}
+
+// 8005 (port already open) is passed over; every other error counts.
+bool Counts(const SerialError& e)
+{
+    return e.failed() && e.number != serial_errors::PortAlreadyOpen;
+}
+
 } // namespace
 
-QString GpsCapture::ReadGpsSentence(int16_t portNumber, const QString& settingsText,
-                                    QString& collectedText, Talkers talkers)
+GpsMessage GpsCapture::BusyPortWarning()
 {
-    view_.setInfoText(QString());
-    otherTalker_.clear();
-
-    if (portNumber == values_.busyPortNumber) {
-        const MsgResult answer = messages_.show(
-            QStringLiteral("Schnittstelle wird schon verwendet ( Mouse ? )") + LineBreak
+    return {QStringLiteral("Schnittstelle wird schon verwendet ( Mouse ? )") + LineBreak
                 + QStringLiteral("Trotzdem versuchen ?"),
-            QStringLiteral(" Achtung"), MsgButtons::OkCancel, MsgIcon::Exclamation);
-        if (answer == MsgResult::Cancel)
-            return CaptureOtherPort;
+            QStringLiteral(" Achtung"), GpsMessage::Buttons::OkCancel, GpsMessage::Icon::Exclamation};
+}
+
+CaptureResult GpsCapture::Declined()
+{
+    otherTalker_.clear();
+    return Ended(CaptureOutcome::OtherPort, CaptureOtherPort);
+}
+
+std::optional<CaptureResult> GpsCapture::Open(const CaptureRequest& request)
+{
+    otherTalker_.clear();
+    heldBy_.clear();
+    source_ = nullptr;
+    talkers_ = request.talkers;
+    if (request.fromGpsd) {
+        if (!gpsd_)
+            return Ended(CaptureOutcome::Unreachable, GpsdUnreachableText(request.gpsdAddress));
+        gpsd_->setAddress(request.gpsdAddress);
+        settingsText_ = GpsdSettingsText;
+        source_ = gpsd_;
+    } else {
+        // Port number, then settings text. A port number without a device is a failed poll like
+        // a port that does not open: its text names the device and why.
+        if (const SerialError e = port_.setPortNumber(request.portNumber); Counts(e))
+            return Ended(CaptureOutcome::Unreachable, e.description);
+        if (const SerialError e = port_.setSettings(request.settingsText); Counts(e))
+            return Ended(CaptureOutcome::Error, e.description);
+        settingsText_ = request.settingsText;
+        source_ = &port_;
     }
 
-    // Port number, then settings text; an error other than 8005 ends the call with its text.
-    // A port number without a device is a failed poll like a port that does not open: its
-    // text, which names the device and why, begins with "!".
-    const auto failed = [](const SerialError& e) {
-        return e.failed() && e.number != serial_errors::PortAlreadyOpen;
-    };
-    if (const SerialError e = port_.setPortNumber(portNumber); failed(e))
-        return QLatin1Char('!') + e.description;
-    if (const SerialError e = port_.setSettings(settingsText); failed(e))
-        return e.description + QLatin1Char('!');
-    return Collect(port_, settingsText, collectedText, talkers);
+    // Read length 0, text mode and no handshaking are how the port always works. A source that
+    // cannot be opened is a failed poll like a silent one; its text names the device (or gpsd's
+    // address) and why.
+    const SerialError opened = source_->open();
+    if (Counts(opened)) {
+        source_ = nullptr;
+        return Ended(CaptureOutcome::Unreachable, opened.description);
+    }
+    if (opened.failed())
+        heldBy_ = opened.description;
+    return std::nullopt;
 }
 
-QString GpsCapture::ReadGpsdSentence(const QString& address, QString& collectedText, Talkers talkers)
+CaptureResult GpsCapture::Collect()
 {
-    view_.setInfoText(QString());
-    otherTalker_.clear();
-    if (!gpsd_)
-        return QLatin1Char('!') + GpsdUnreachableText(address);
-    gpsd_->setAddress(address);
-    return Collect(*gpsd_, GpsdSettingsText, collectedText, talkers);
-}
+    if (!source_)
+        return Ended(CaptureOutcome::BadData, CaptureBadData);
+    SentenceSource& source = *source_;
+    source_ = nullptr;
+    const Talkers talkers = talkers_;
 
-QString GpsCapture::Collect(SentenceSource& source, const QString& settingsText,
-                            QString& collectedText, Talkers talkers)
-{
     // Clock values as they stand when an error ends the call; before the first reading both
     // count as zero.
     double t = 0;
     double deadline = 0;
-    QString result;
+    std::optional<CaptureResult> found;
 
-    // 8005 (port already open) is passed over; every other error ends the call with its text.
-    const auto failed = [&result](const SerialError& e) {
-        if (!e.failed() || e.number == serial_errors::PortAlreadyOpen)
+    const auto failed = [&found](const SerialError& e) {
+        if (!Counts(e))
             return false;
-        result = e.description + QLatin1Char('!');
+        found = Ended(CaptureOutcome::Error, e.description);
         return true;
     };
-
-    const auto decide = [&]() -> QString {
+    const auto decide = [&]() -> CaptureResult {
         if (t <= deadline)
-            return result.isEmpty() ? CaptureBadData : result;
-        return result.isEmpty() ? CaptureNoReception : CaptureNoValidData;
+            return found ? *found : Ended(CaptureOutcome::BadData, CaptureBadData);
+        return found ? Ended(CaptureOutcome::NoValidData, CaptureNoValidData)
+                     : Ended(CaptureOutcome::NoReception, CaptureNoReception);
     };
-
-    // A source that cannot be opened is a failed poll like a silent one: its text, which names
-    // the device (or gpsd's address) and why, begins with "!".
-    const auto unreachable = [&result, &failed](const SerialError& e) {
-        if (!failed(e))
-            return false;
-        result = QLatin1Char('!') + e.description;
-        return true;
-    };
-    // Why a port that opening passed over (8005) stays closed: another program holds it.
-    QString heldBy;
-
-    // Read length 0, text mode and no handshaking are how the port always works.
-    const SerialError opened = source.open();
-    if (unreachable(opened))
-        return decide();
-    if (opened.failed())
-        heldBy = opened.description;
-    view_.processEvents();
 
     // The baud rate: the settings text's leading number (the first comma ends it).
-    const double baud = static_cast<double>(RoundHalfEven(LeadingNumber(settingsText)));
-    if (baud == 0) {
-        result = DivisionByZero + QLatin1Char('!');
-        return decide();
-    }
-    if (baud < 0) {
-        result = InvalidArgument + QLatin1Char('!');
+    const double baud = static_cast<double>(RoundHalfEven(LeadingNumber(settingsText_)));
+    if (baud <= 0) {
+        found = Ended(CaptureOutcome::Error, baud == 0 ? DivisionByZero : InvalidArgument);
         return decide();
     }
     const double timeout = TimeoutSecondsRoot / std::sqrt(baud);
@@ -138,12 +141,12 @@ QString GpsCapture::Collect(SentenceSource& source, const QString& settingsText,
     for (;;) {
         if (!source.isOpen()) {
             if (const QString lost = source.lostText(); !lost.isEmpty()) {
-                result = QLatin1Char('!') + lost;
+                found = Ended(CaptureOutcome::Unreachable, lost);
             } else {
                 // "Falsche Daten empfangen", and why the port is closed when that is known.
-                const QString why = source.lostReason().isEmpty() ? heldBy : source.lostReason();
+                const QString why = source.lostReason().isEmpty() ? heldBy_ : source.lostReason();
                 if (!why.isEmpty())
-                    result = CaptureBadData + QStringLiteral(": ") + why;
+                    found = Ended(CaptureOutcome::BadData, CaptureBadData + QStringLiteral(": ") + why);
             }
             return decide();
         }
@@ -164,7 +167,11 @@ QString GpsCapture::Collect(SentenceSource& source, const QString& settingsText,
                 if (start >= 0) {
                     const qsizetype end = SentenceEnd(collected, start, talkers);
                     if (end >= 0) {
-                        result = collected.mid(start, end - start);
+                        CaptureResult r;
+                        r.outcome = CaptureOutcome::Sentence;
+                        r.sentence = collected.mid(start, end - start);
+                        r.collected = HoldsRmc(collected, talkers) ? collected : QString();
+                        found = r;
                         break;
                     }
                 } else {
@@ -182,9 +189,15 @@ QString GpsCapture::Collect(SentenceSource& source, const QString& settingsText,
     }
 
     // Success. A failing close still replaces the sentence by its error text.
-    collectedText = HoldsRmc(collected, talkers) ? collected : QString();
     failed(source.close());
     return decide();
+}
+
+CaptureResult GpsCapture::Read(const CaptureRequest& request)
+{
+    if (std::optional<CaptureResult> ended = Open(request))
+        return *ended;
+    return Collect();
 }
 
 } // namespace pw

@@ -2,10 +2,16 @@
 // One sampling of the receiver: open the port (or connect to gpsd), collect text until a
 // $GPGGA, $GPRMC or $GPGLL sentence (with "AlleSysteme" the same of any talker) can be cut out
 // of it or the time-out passes, close the port again.
+//
+// The window's part comes between the steps: a warning before a port the port probe found in
+// use (BusyPortWarning), and one round of pending window events after the port has opened
+// (between Open and Collect).
+#include "gps/GpsMessage.h"
 #include "gps/NmeaFields.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace pw {
 
@@ -13,14 +19,49 @@ class SerialPort;
 class SentenceSource;
 class GpsdConnection;
 class Clock;
-class MessageService;
-class MainView;
-struct RuntimeValues;
 
-inline const QString CaptureNoReception = QStringLiteral("!Zur Zeit kein GPS-Empfang");
-inline const QString CaptureBadData = QStringLiteral("!Falsche Daten empfangen");
-inline const QString CaptureOtherPort = QStringLiteral("Bitte andere Schnittstelle auswählen!");
+enum class CaptureOutcome {
+    Sentence,    // a wanted sentence was cut out
+    NoReception, // the deadline passed without one: "Zur Zeit kein GPS-Empfang"
+    BadData,     // the port was found closed during the wait: "Falsche Daten empfangen"
+    OtherPort,   // the user declined the busy port: "Bitte andere Schnittstelle auswählen"
+    NoValidData, // an error after the deadline (closing after a time-out failed)
+    Unreachable, // the device or gpsd cannot be opened, or went away; the message says why
+    Error,       // any other serial or run-time error; the message is its description
+};
+
+struct CaptureResult {
+    CaptureOutcome outcome = CaptureOutcome::BadData;
+    // Sentence: from its name up to its end (SentenceEnd), line end included.
+    QString sentence;
+    // Sentence: the whole collected text if it holds an RMC sentence, else "".
+    QString collected;
+    // Every other outcome: the text that tells it (NoReception, BadData and Unreachable as the
+    // poll shows them after the attempt count).
+    QString message;
+
+    // No data came this time: the poll counts it as a failed poll. The other outcomes that are
+    // no sentence pass the poll as a sentence of no wanted kind.
+    bool noData() const
+    {
+        return outcome == CaptureOutcome::NoReception || outcome == CaptureOutcome::BadData
+               || outcome == CaptureOutcome::Unreachable;
+    }
+};
+
+inline const QString CaptureNoReception = QStringLiteral("Zur Zeit kein GPS-Empfang");
+inline const QString CaptureBadData = QStringLiteral("Falsche Daten empfangen");
+inline const QString CaptureOtherPort = QStringLiteral("Bitte andere Schnittstelle auswählen");
 inline const QString CaptureNoValidData = QStringLiteral("Keine gültigen GPS-Daten");
+
+// Where one capture reads from.
+struct CaptureRequest {
+    bool fromGpsd = false;
+    int16_t portNumber = 0;   // serial: ComPortNumber
+    QString settingsText;     // serial: ComSettings
+    QString gpsdAddress;      // gpsd: "HOST:PORT"
+    Talkers talkers = Talkers::GpOnly;
+};
 
 class GpsCapture {
 public:
@@ -41,36 +82,37 @@ public:
     // gpsd relays at network speed; its time-out is the one of the default line rate.
     static inline const QString GpsdSettingsText = QStringLiteral("4800,N,8,1");
 
-    GpsCapture(SerialPort& port, Clock& clock, MessageService& messages, MainView& view,
-               const RuntimeValues& values, GpsdConnection* gpsd = nullptr)
-        : port_(port), clock_(clock), messages_(messages), view_(view), values_(values), gpsd_(gpsd)
+    GpsCapture(SerialPort& port, Clock& clock, GpsdConnection* gpsd = nullptr)
+        : port_(port), clock_(clock), gpsd_(gpsd)
     {
     }
 
-    // Returns the sentence (from its name up to its end, SentenceEnd, line end included) or
-    // one of the texts above; a result starting with "!" means no data came. collectedText is
-    // written on success only: the whole collected text if it holds an RMC sentence, else "".
-    QString ReadGpsSentence(int16_t portNumber, const QString& settingsText,
-                            QString& collectedText, Talkers talkers = Talkers::GpOnly);
+    // The warning shown before a port that the port probe found in use; OK tries anyway,
+    // Cancel ends the capture with Declined(), the port untouched.
+    static GpsMessage BusyPortWarning();
+    CaptureResult Declined();
 
-    // The same rules over the sentences gpsd at `address` ("HOST:PORT") passes on. gpsd that
-    // does not answer, refuses or drops gives "!gpsd unter HOST:PORT nicht erreichbar".
-    QString ReadGpsdSentence(const QString& address, QString& collectedText, Talkers talkers);
+    // Sets up and opens the source. A result when the capture ends here; nullopt when it goes
+    // on: the window processes its pending events once, then Collect waits for the sentence.
+    std::optional<CaptureResult> Open(const CaptureRequest& request);
+    CaptureResult Collect();
+
+    // Open and Collect with nothing between them, for callers without a window.
+    CaptureResult Read(const CaptureRequest& request);
 
     // The talker ("$GN") of a GGA, RMC or GLL sentence of another satellite system that the
-    // last call received while only "$GP" was taken and no $GP one came, else "".
+    // last capture received while only "$GP" was taken and no $GP one came, else "".
     const QString& otherSystemTalker() const { return otherTalker_; }
 
 private:
-    QString Collect(SentenceSource& source, const QString& settingsText, QString& collectedText,
-                    Talkers talkers);
-
     SerialPort& port_;
     Clock& clock_;
-    MessageService& messages_;
-    MainView& view_;
-    const RuntimeValues& values_;
     GpsdConnection* gpsd_;
+    // The capture under way, from Open to Collect.
+    SentenceSource* source_ = nullptr;
+    QString settingsText_;
+    Talkers talkers_ = Talkers::GpOnly;
+    QString heldBy_; // why a port whose opening was passed over (8005) stays closed
     QString otherTalker_;
 };
 

@@ -5,33 +5,45 @@
 
 namespace pw {
 
-class MainView;
-class Clock;
 class FileService;
-struct AppSettings;
 
 // A relative name: the log lies in the current directory.
 inline const QString GpsLogFileName = QStringLiteral("GPS_Protokoll.txt");
 
+// One entry, each value as it was made: the date of the computer's clock in the regional short
+// format, the UTC text of the last usable sentence, the own locator of the last calculation.
+struct GpsLogEntry {
+    QString date;
+    QString gpsTime;
+    QString locator;
+};
+
+struct GpsLogResult {
+    enum class Outcome { Unchanged, Written, Failed };
+    Outcome outcome = Outcome::Unchanged;
+    // Timer1 is held off around the write (reception is on): off before, on again after, also
+    // after a failure, since the receiver keeps being read. Pending window events are
+    // processed once after a written line, while the timer is off.
+    bool holdTimer = false;
+    QString line; // Written: the line, CR LF included
+    // Failed: lbInfo's note naming the file, or "" when the failure was already reported.
+    QString failureNote;
+};
+
 class GpsLog {
 public:
-    GpsLog(MainView& view, const AppSettings& settings, const Clock& clock, FileService& files)
-        : view_(view), settings_(settings), clock_(clock), files_(files)
-    {
-    }
+    explicit GpsLog(FileService& files) : files_(files) {}
 
-    void WriteGpsLog();
+    // receptionOn: GPSStatus is "GPS an".
+    GpsLogResult Write(const GpsLogEntry& entry, bool receptionOn);
 
     const QString& lastLogTime() const { return lastLogTime_; }
     const QString& lastLogLocator() const { return lastLogLocator_; }
 
     // The line for one entry, CR LF included.
-    static QString LogLine(const QString& date, const QString& gpsTime, const QString& locator);
+    static QString LogLine(const GpsLogEntry& entry);
 
 private:
-    MainView& view_;
-    const AppSettings& settings_;
-    const Clock& clock_;
     FileService& files_;
     QString lastLogTime_;
     QString lastLogLocator_;

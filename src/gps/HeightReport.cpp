@@ -1,13 +1,10 @@
 #include "gps/HeightReport.h"
 
-#include "calculation/MainView.h"
 #include "numbertexts/NumberRules.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/PrintZones.h"
 #include "gps/RegionalDate.h"
-#include "platform/Clock.h"
 #include "platform/FileService.h"
-#include "platform/MessageService.h"
 #include "settings/ProgramTexts.h"
 
 #include <QDir>
@@ -21,15 +18,15 @@ constexpr int UnderlineLength = 21;
 constexpr char16_t UnderlineChar = u'\u00AF';
 } // namespace
 
-QString HeightReportText(const AltitudeHistogram& histogram, const QString& myLoc,
-                         const QString& myLg, const QString& myBr, const QDateTime& now)
+QString HeightReportText(const AltitudeHistogram& histogram, const OwnStationTexts& own,
+                         const QDateTime& now)
 {
     QString text;
     const auto line = [&text](const QString& l) { text += l + Crlf; };
 
     line(QStringLiteral("GPS - Höhenauswertung vom ") + GeneralDateText(now) + LineBreak);
-    line(QStringLiteral("QTH: ") + myLoc + QStringLiteral(" Lg: ") + myLg
-         + QStringLiteral(" Br: ") + myBr + LineBreak);
+    line(QStringLiteral("QTH: ") + own.locator + QStringLiteral(" Lg: ") + own.longitude
+         + QStringLiteral(" Br: ") + own.latitude + LineBreak);
     line(PrintZoneLine({QStringLiteral(" m     "), QStringLiteral("Wertigkeit") + LineBreak}));
     line(QString(UnderlineLength, QChar(UnderlineChar)) + LineBreak);
     for (int32_t i = histogram.lowerIndex(); i <= histogram.upperIndex(); ++i) {
@@ -41,23 +38,22 @@ QString HeightReportText(const AltitudeHistogram& histogram, const QString& myLo
     return text;
 }
 
-void WriteHeightReport(const AltitudeHistogram& histogram, const MainView& view,
-                       const Clock& clock, FileService& files, MessageService& messages)
+HeightReportResult WriteHeightReport(const AltitudeHistogram& histogram, const OwnStationTexts& own,
+                                     const QDateTime& now, FileService& files)
 {
-    const QString path =
+    HeightReportResult result;
+    result.path =
         QDir::toNativeSeparators(files.writableProgramFolder() + QLatin1Char('/') + HeightReportFileName);
-    const QString text = HeightReportText(histogram, view.text(Field::MyLoc),
-                                          view.text(Field::MyLg), view.text(Field::MyBr),
-                                          clock.now());
+    result.written = files.replace(result.path, HeightReportText(histogram, own, now).toLocal8Bit());
     const QString title = QStringLiteral("GPS - Höhe");
-    if (files.replace(path, text.toLocal8Bit()))
-        messages.show(QStringLiteral("Datei ") + path + LineBreak
-                          + QStringLiteral("erfolgreich erstellt."),
-                      title, MsgButtons::Ok, MsgIcon::Information);
+    if (result.written)
+        result.message = {QStringLiteral("Datei ") + result.path + LineBreak + QStringLiteral("erfolgreich erstellt."),
+                          title, GpsMessage::Buttons::Ok, GpsMessage::Icon::Information};
     else
-        messages.show(QStringLiteral("Datei ") + path + LineBreak
-                          + QStringLiteral("konnte nicht erstellt werden."),
-                      title, MsgButtons::Ok, MsgIcon::Exclamation);
+        result.message = {QStringLiteral("Datei ") + result.path + LineBreak
+                              + QStringLiteral("konnte nicht erstellt werden."),
+                          title, GpsMessage::Buttons::Ok, GpsMessage::Icon::Exclamation};
+    return result;
 }
 
 } // namespace pw

@@ -1,25 +1,36 @@
 #pragma once
 // The height report "HoeheAusw.txt": the whole altitude histogram with the own station.
+#include "gps/GpsMessage.h"
+
 #include <QDateTime>
 #include <QString>
 
 namespace pw {
 
 class AltitudeHistogram;
-class MainView;
-class Clock;
 class FileService;
-class MessageService;
 
 inline const QString HeightReportFileName = QStringLiteral("HoeheAusw.txt");
 
-// The report's text: lines ending in CR LF, items in print zones of 14 characters.
-QString HeightReportText(const AltitudeHistogram& histogram, const QString& myLoc,
-                         const QString& myLg, const QString& myBr, const QDateTime& now);
+// The own station's texts as the entry fields tbMyLoc, tbMyLg and tbMyBr hold them.
+struct OwnStationTexts {
+    QString locator;
+    QString longitude;
+    QString latitude;
+};
 
-// Writes the report into the program's (writable) folder and says where it went, or that the
-// file could not be written.
-void WriteHeightReport(const AltitudeHistogram& histogram, const MainView& view,
-                       const Clock& clock, FileService& files, MessageService& messages);
+// The report's text: lines ending in CR LF, items in print zones of 14 characters.
+QString HeightReportText(const AltitudeHistogram& histogram, const OwnStationTexts& own,
+                         const QDateTime& now);
+
+struct HeightReportResult {
+    QString path;    // where the report went, native separators
+    bool written = false;
+    GpsMessage message; // where it went, or that it could not be written
+};
+
+// Writes the report into the program's (writable) folder.
+HeightReportResult WriteHeightReport(const AltitudeHistogram& histogram, const OwnStationTexts& own,
+                                     const QDateTime& now, FileService& files);
 
 } // namespace pw

@@ -1,6 +1,5 @@
 #include "ui/FrmMainGps.h"
 
-#include "gps/HeightReport.h"
 #include "platform/MessageService.h"
 #include "platform/QtGpsdConnection.h"
 #include "platform/QtSerialPort.h"
@@ -19,18 +18,16 @@ FrmMainGps::FrmMainGps(FrmMain& window, Services services)
     : QObject(&window),
       window_(window),
       services_(std::move(services)),
-      capture_(*services_.port, *services_.clock, window.messages(), window, window.values(),
-               services_.gpsd.get()),
-      poller_({capture_, *services_.port, *services_.clock, window.messages(), window,
-               [&window] { window.calculate(); }, altitudes_, window.settings(), window.values()}),
-      log_(window, window.settings(), *services_.clock, *services_.files)
+      receiver_(*services_.port, *services_.clock, *services_.files, services_.gpsd.get()),
+      applier_(receiver_, window, window.messages(), window.settings(), window.values(),
+               [&window] { window.calculate(); })
 {
     setObjectName(QStringLiteral("FrmMainGps"));
-    window.setGpsLogHook([this] { log_.WriteGpsLog(); });
+    window.setGpsLogHook([this] { WriteGpsLog(); });
     window.setTimerTick([this] { TimerTick(); });
     window.setGpsActivation([this] { GpsActivation(); });
     window.setKeyUpHook([this](int key, Qt::KeyboardModifiers m) { KeyUp(key, m); });
-    window.connectCommand(FrmMain::Command::GpsLog, [this] { ToggleProtokoll(); });
+    window.connectCommand(FrmMain::Command::GpsLog, [this] { ToggleLog(); });
     window.connectCommand(FrmMain::Command::GpsAltitude, [this] { ShowAltitude(); });
 }
 
@@ -42,8 +39,7 @@ bool FrmMainGps::LockedPoll()
         return false;
     polling_ = true;
     window_.lockInputs();
-    const GpsPollReport report =
-        poller_.PollGps(window_.values().portNumber, window_.settings().serialSettings);
+    const PollResult report = applier_.Poll();
     polling_ = false;
     if (report.clockNotSet)
         ShowClockNotSet();
@@ -72,10 +68,15 @@ void FrmMainGps::GpsActivation()
     window_.processEvents();
     const AppSettings& s = window_.settings();
     if (s.gpsStatus == GpsStatus::On && s.writeGpsLog)
-        log_.WriteGpsLog();
+        WriteGpsLog();
 }
 
-void FrmMainGps::ToggleProtokoll()
+void FrmMainGps::WriteGpsLog()
+{
+    applier_.WriteLog(window_.text(Field::MyLoc));
+}
+
+void FrmMainGps::ToggleLog()
 {
     // The item is checkable: Qt has already moved its check mark.
     if (QAction* item = window_.action(FrmMain::Command::GpsLog))
@@ -89,8 +90,7 @@ void FrmMainGps::ShowAltitude()
                                 MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    QString altitude, unit, satellites;
-    AverageAltitude(altitudes_, altitude, unit, satellites, 1, window_.messages());
+    applier_.Show(AltitudeMessage(receiver_.altitudes()));
 }
 
 void FrmMainGps::KeyUp(int key, Qt::KeyboardModifiers modifiers)
@@ -98,7 +98,8 @@ void FrmMainGps::KeyUp(int key, Qt::KeyboardModifiers modifiers)
     // Ctrl+A exactly: no Shift, no Alt.
     if (key == Qt::Key_A && (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier
         && window_.settings().gpsStatus == GpsStatus::On)
-        WriteHeightReport(altitudes_, window_, *services_.clock, *services_.files, window_.messages());
+        applier_.WriteHeightReport(
+            {window_.text(Field::MyLoc), window_.text(Field::MyLg), window_.text(Field::MyBr)});
 }
 
 FrmMainGps& ConnectGps(FrmMain& window)

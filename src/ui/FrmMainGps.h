@@ -1,15 +1,14 @@
 #pragma once
 // The GPS wiring of the main window: the tick of Timer1, the GPS activation steps, the log
 // toggle mnuProtokoll, the altitude command mnuGPS_Höhe and Ctrl+A for the height report.
-// It owns the GPS receiver's state (histogram, log, failed-poll count) for the window's life.
-#include "gps/AltitudeHistogram.h"
-#include "gps/GpsCapture.h"
-#include "gps/GpsLog.h"
-#include "gps/GpsPoller.h"
+// It owns the GPS receiver (capture, poll state, log, histogram) for the window's life and presents
+// what the receiver returns through its GpsPollApplier.
+#include "gps/GpsReceiver.h"
 #include "platform/Clock.h"
 #include "platform/FileService.h"
 #include "platform/GpsdConnection.h"
 #include "platform/SerialPort.h"
+#include "ui/GpsPollApplier.h"
 
 #include <QObject>
 #include <memory>
@@ -57,7 +56,9 @@ public:
     // LockInputs and one PollGps with the program's port and settings; false when dropped
     // because a poll already runs or a message box is open. The options dialog uses it too.
     bool LockedPoll();
-    void ToggleProtokoll();
+    // The GPS log entry for the locator tbMyLoc shows (WriteGpsLog).
+    void WriteGpsLog();
+    void ToggleLog();
     void ShowAltitude();
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
     // Once per switch-on of reception: the clock could not be set from GPS time.
@@ -66,17 +67,16 @@ public:
     bool polling() const { return polling_; }
     SerialPort& port() { return *services_.port; } // MSComm1, shared with the port probe
     GpsdConnection* gpsd() { return services_.gpsd.get(); }
-    AltitudeHistogram& altitudes() { return altitudes_; }
-    GpsLog& log() { return log_; }
-    GpsPoller& poller() { return poller_; }
+    GpsReceiver& receiver() { return receiver_; }
+    AltitudeHistogram& altitudes() { return receiver_.altitudes(); }
+    GpsLog& log() { return receiver_.log(); }
+    GpsPoller& poller() { return receiver_.poller(); }
 
 private:
     FrmMain& window_;
     Services services_;
-    AltitudeHistogram altitudes_;
-    GpsCapture capture_;
-    GpsPoller poller_;
-    GpsLog log_;
+    GpsReceiver receiver_;
+    GpsPollApplier applier_;
     bool polling_ = false;
 };
 

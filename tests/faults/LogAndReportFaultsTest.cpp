@@ -4,14 +4,11 @@
 #include "Printers.h"
 #include "SmallDisk.h"
 #include "gps/AltitudeHistogram.h"
-#include "gps/GpsFakes.h"
 #include "gps/GpsLog.h"
 #include "gps/HeightReport.h"
 #include "platform/RealFileService.h"
 #include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
-#include "support/FakeMainView.h"
-#include "support/FakeMessages.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -25,14 +22,15 @@ namespace {
 // One log line is 36 bytes: 113 of them leave 28 bytes of the first 4 KiB page, so the next
 // line would cross into a page that a full disk cannot give.
 constexpr int OldLines = 113;
+const QDateTime Now(QDate(2024, 12, 17), QTime(14, 35, 17));
 
 QByteArray OldLog()
 {
     QByteArray log;
     for (int i = 0; i < OldLines; ++i)
-        log += GpsLog::LogLine(QStringLiteral("16.12.2024"),
-                               QStringLiteral("10:%1:%2").arg(i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
-                               QStringLiteral("JO62QM"))
+        log += GpsLog::LogLine({QStringLiteral("16.12.2024"),
+                                QStringLiteral("10:%1:%2").arg(i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("JO62QM")})
                    .toLatin1();
     return log;
 }
@@ -49,41 +47,32 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
         f.close();
-        settings.gpsStatus = GpsStatus::On;
-        settings.writeGpsLog = true;
-        view.timerOn = true;
     }
     void TearDown() override
     {
         if (!previous.isEmpty())
             QDir::setCurrent(previous);
     }
-    void at(const char* gpsTime, const char* locator)
+    GpsLogResult at(const char* gpsTime, const char* locator)
     {
-        view.panels[2] = QString::fromLatin1(gpsTime);
-        view.fields[Field::MyLoc] = QString::fromLatin1(locator);
-        log.WriteGpsLog();
+        return log.Write({QStringLiteral("17.12.2024"), QString::fromLatin1(gpsTime), QString::fromLatin1(locator)}, true);
     }
     QByteArray logBytes() const { return FileBytes(disk.filePath(GpsLogFileName)); }
 
     SmallDisk disk;
     QString previous;
     const QByteArray old = OldLog();
-    SimTime time;
-    FakeClock clock{time};
-    FakeMainView view;
-    AppSettings settings;
     RealFileService files;
-    GpsLog log{view, settings, clock, files};
+    GpsLog log{files};
 };
 
 TEST_F(LogOnSmallDisk, FullDiskKeepsTheOldLinesAndAddsNoPartOfALine)
 {
     ASSERT_TRUE(disk.fill());
-    at("12:35:19", "JN58SC");
+    const GpsLogResult r = at("12:35:19", "JN58SC");
     EXPECT_EQ(logBytes(), old) << "the log must hold its old lines and nothing of the new one";
-    EXPECT_TRUE(view.info.startsWith(QStringLiteral("GPS-Protokoll "))) << view.info.toStdString();
-    EXPECT_TRUE(view.timerOn);
+    EXPECT_EQ(r.outcome, GpsLogResult::Outcome::Failed);
+    EXPECT_TRUE(r.failureNote.startsWith(QStringLiteral("GPS-Protokoll "))) << r.failureNote.toStdString();
 
     // With room again the next entry is a whole line right after the old ones.
     disk.empty();
@@ -94,11 +83,10 @@ TEST_F(LogOnSmallDisk, FullDiskKeepsTheOldLinesAndAddsNoPartOfALine)
 TEST_F(LogOnSmallDisk, ReadOnlyDiskKeepsTheLogAndTheEntryIsWrittenLater)
 {
     ASSERT_TRUE(disk.makeReadOnly());
-    at("12:35:19", "JN58SC");
+    const GpsLogResult r = at("12:35:19", "JN58SC");
     EXPECT_EQ(logBytes(), old);
-    EXPECT_EQ(view.info, QStringLiteral("GPS-Protokoll ") + disk.filePath(GpsLogFileName)
-                             + QStringLiteral(" kann nicht geschrieben werden"));
-    EXPECT_TRUE(view.timerOn);
+    EXPECT_EQ(r.failureNote, QStringLiteral("GPS-Protokoll ") + disk.filePath(GpsLogFileName)
+                                 + QStringLiteral(" kann nicht geschrieben werden"));
 
     // The failed entry was not taken as written: the same position is logged once possible.
     ASSERT_TRUE(disk.makeWritable());
@@ -116,8 +104,8 @@ TEST(LogAppend, LinesOfWritersAtTheSameTimeNeverInterleave)
     constexpr int Writers = 4;
     constexpr int LinesEach = 400;
     const auto line = [](int writer, int i) {
-        return GpsLog::LogLine(QStringLiteral("17.12.2024"), QStringLiteral("W%1 %2").arg(writer).arg(i, 4, 10, QLatin1Char('0')),
-                               QStringLiteral("JN58SC12AB"))
+        return GpsLog::LogLine({QStringLiteral("17.12.2024"), QStringLiteral("W%1 %2").arg(writer).arg(i, 4, 10, QLatin1Char('0')),
+                                QStringLiteral("JN58SC12AB")})
             .toLatin1();
     };
     pid_t children[Writers] = {};
@@ -169,7 +157,7 @@ protected:
         histogram.AddSample(QStringLiteral("545.4"), QStringLiteral("M"), QStringLiteral("16"));
     }
     void TearDown() override { qputenv("XDG_DATA_HOME", previousData); }
-    void write() { WriteHeightReport(histogram, view, clock, files, messages); }
+    void write() { last = WriteHeightReport(histogram, {}, Now, files); }
     QString diskReport() const { return QDir::toNativeSeparators(disk.filePath(HeightReportFileName)); }
 
     SmallDisk disk;
@@ -178,19 +166,16 @@ protected:
     const QByteArray oldReport = "GPS - H\xc3\xb6henauswertung vom 16.12.2024 10:00:00\n\r\r\n"
                                  "QTH: JO62QM Lg:  13,5 Br:  52,5\n\r\r\n";
     AltitudeHistogram histogram;
-    FakeMainView view;
-    SimTime time;
-    FakeClock clock{time};
-    FakeMessages messages;
     RealFileService files{disk.path()};
+    HeightReportResult last;
 };
 
 TEST_F(ReportOnSmallDisk, FullDiskKeepsTheOldReportAndSaysSo)
 {
     ASSERT_TRUE(disk.fill());
     write();
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt,
+    EXPECT_FALSE(last.written);
+    EXPECT_EQ(last.message.prompt,
               QStringLiteral("Datei ") + diskReport() + QStringLiteral("\n\rkonnte nicht erstellt werden."));
     EXPECT_EQ(FileBytes(disk.filePath(HeightReportFileName)), oldReport);
     // No half-written copy is left beside it.
@@ -199,7 +184,7 @@ TEST_F(ReportOnSmallDisk, FullDiskKeepsTheOldReportAndSaysSo)
 
     disk.empty();
     write();
-    EXPECT_TRUE(messages.shown.last().prompt.endsWith(QStringLiteral("erfolgreich erstellt.")));
+    EXPECT_TRUE(last.message.prompt.endsWith(QStringLiteral("erfolgreich erstellt.")));
     EXPECT_TRUE(FileBytes(disk.filePath(HeightReportFileName)).contains("545,4         2,00"));
 }
 
@@ -209,8 +194,7 @@ TEST_F(ReportOnSmallDisk, ReadOnlyFolderGoesToTheUserDataFolderAndKeepsTheOldRep
     write();
     const QString dataFolder = data.path() + QStringLiteral("/Peilwerk");
     const QString dataReport = dataFolder + QLatin1Char('/') + HeightReportFileName;
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("Datei ") + QDir::toNativeSeparators(dataReport)
+    EXPECT_EQ(last.message.prompt, QStringLiteral("Datei ") + QDir::toNativeSeparators(dataReport)
                                             + QStringLiteral("\n\rerfolgreich erstellt."));
     EXPECT_TRUE(FileBytes(dataReport).contains("545,4         2,00"));
     EXPECT_EQ(FileBytes(disk.filePath(HeightReportFileName)), oldReport);
@@ -228,18 +212,14 @@ TEST(ReportNowhere, NeitherFolderWritableSaysTheFileWasNotCreated)
     qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("plain/share")).toLocal8Bit());
     RealFileService files(dir.filePath(QStringLiteral("plain/bin")));
     AltitudeHistogram histogram;
-    FakeMainView view;
-    SimTime time;
-    FakeClock clock{time};
-    FakeMessages messages;
-    WriteHeightReport(histogram, view, clock, files, messages);
+    const HeightReportResult r = WriteHeightReport(histogram, {}, Now, files);
     const QString dataFolder = dir.filePath(QStringLiteral("plain/share/Peilwerk"));
     qputenv("XDG_DATA_HOME", previousData);
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt,
+    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.message.prompt,
               QStringLiteral("Datei ") + QDir::toNativeSeparators(dataFolder + QLatin1Char('/') + HeightReportFileName)
                   + QStringLiteral("\n\rkonnte nicht erstellt werden."));
-    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(r.message.icon, GpsMessage::Icon::Exclamation);
 }
 
 TEST(ReportOfInstalledProgram, GoesToTheUserDataFolderNeverBelowThePrefix)
@@ -255,16 +235,11 @@ TEST(ReportOfInstalledProgram, GoesToTheUserDataFolderNeverBelowThePrefix)
     RealFileService files(dir.filePath(QStringLiteral("usr/bin")));
     AltitudeHistogram histogram;
     histogram.AddSample(QStringLiteral("545.4"), QStringLiteral("M"), QStringLiteral("16"));
-    FakeMainView view;
-    SimTime time;
-    FakeClock clock{time};
-    FakeMessages messages;
-    WriteHeightReport(histogram, view, clock, files, messages);
+    const HeightReportResult r = WriteHeightReport(histogram, {}, Now, files);
     qputenv("XDG_DATA_HOME", previousData);
 
     const QString report = dir.filePath(QStringLiteral("home/.local/share/Peilwerk/")) + HeightReportFileName;
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("Datei ") + QDir::toNativeSeparators(report)
+    EXPECT_EQ(r.message.prompt, QStringLiteral("Datei ") + QDir::toNativeSeparators(report)
                                             + QStringLiteral("\n\rerfolgreich erstellt."));
     EXPECT_TRUE(FileBytes(report).contains("545,4         2,00"));
     EXPECT_TRUE(QDir(share).isEmpty());

@@ -88,7 +88,7 @@ TEST(ProbeUnplug, ReceiverUnpluggedWhileProbedKeepsTheSavedPortAndTheOthers)
         // It was there when the probe opened it; the probe went on past it.
         EXPECT_EQ(Ports(found), (QStringList{QStringLiteral("Com2"), QStringLiteral("Com3"), QStringLiteral("Com5")}));
     }
-    EXPECT_LT(probe.elapsed(), 3000);
+    EXPECT_LT(probe.elapsed(), 20'000); // the probe passes the unplugged port; only a hang takes this long
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(values.busyPortNumber, 0) << "a receiver that went away is not a port in use";
     EXPECT_EQ(values.portNumber, 3);

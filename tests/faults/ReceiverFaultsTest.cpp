@@ -65,8 +65,7 @@ protected:
     void poll()
     {
         view.writes.clear();
-        view.lockInputs();
-        poller.PollGps(values.portNumber, settings.serialSettings);
+        lockedPoll();
     }
     // A poll of a receiver that sends the real capture: the own station is Aberdeen.
     void goodPoll()

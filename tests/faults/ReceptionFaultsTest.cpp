@@ -94,15 +94,11 @@ protected:
     {
         store.set(QStringLiteral("Com%1").arg(PortNumber), path, QStringLiteral("Ports"));
     }
-    GpsPollReport poll()
-    {
-        view.lockInputs();
-        return poller.PollGps(values.portNumber, settings.serialSettings);
-    }
-    GpsPollReport pollWhileSending(const QByteArray& bytes)
+    PollResult poll() { return lockedPoll(); }
+    PollResult pollWhileSending(const QByteArray& bytes)
     {
         receiver.send(bytes, CharsPerSecond);
-        const GpsPollReport report = poll();
+        const PollResult report = poll();
         receiver.stop();
         return report;
     }
@@ -117,15 +113,13 @@ protected:
     }
 
     Receiver receiver;
-    FakeFiles files;
-    GpsLog log{view, settings, clock, files};
 };
 
 // 2026-12-18: crossing four subsquares wrote one line, the first poll's.
 TEST_F(Reception, TheLogRecordsEveryChangeOfLocatorWhilePolling)
 {
     settings.writeGpsLog = true;
-    calculator.setGpsLogHook([this] { log.WriteGpsLog(); });
+    calculator.setGpsLogHook([this] { applier.WriteLog(view.text(Field::MyLoc)); });
     const struct {
         const char* time;
         const char* lat;
@@ -142,9 +136,9 @@ TEST_F(Reception, TheLogRecordsEveryChangeOfLocatorWhilePolling)
         pollWhileSending(FixAt(at.time, at.lat, at.lon));
         ASSERT_EQ(view.fields.value(Field::MyLoc), QString::fromLatin1(at.locator)) << view.info.toStdString();
         const QString t = QString::fromLatin1(at.time);
-        expected << GpsLog::LogLine(ShortDateText(clock.now().date()),
-                                    t.mid(0, 2) + u':' + t.mid(2, 2) + u':' + t.mid(4, 2),
-                                    QString::fromLatin1(at.locator));
+        expected << GpsLog::LogLine({ShortDateText(clock.now().date()),
+                                     t.mid(0, 2) + u':' + t.mid(2, 2) + u':' + t.mid(4, 2),
+                                     QString::fromLatin1(at.locator)});
     }
     // The same place again at a new time: no line.
     pollWhileSending(FixAt("120201.00", "4808.4000", "01137.2000"));

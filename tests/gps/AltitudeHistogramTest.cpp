@@ -106,28 +106,22 @@ TEST(AltitudeHistogram, GarbageAltitudeDoesNotExhaustMemory)
 
 TEST(AltitudeHistogram, InterimResult)
 {
-    FakeMessages messages;
     AltitudeHistogram h;
-    QString alt, unit = QStringLiteral("x"), sats;
-    AverageAltitude(h, alt, unit, sats, 1, messages);
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("Die vorläufig ermittelte Höhe beträgt: \n\r\n\r"
-                                                       "kurzfristiges Mittel: 0,0 \n\r"
-                                                       "langfristiges Mittel: 0,0 "));
-    EXPECT_EQ(unit, QString());
+    const GpsMessage none = AltitudeMessage(h);
+    EXPECT_EQ(none.prompt, QStringLiteral("Die vorläufig ermittelte Höhe beträgt: \n\r\n\r"
+                                          "kurzfristiges Mittel: 0,0 \n\r"
+                                          "langfristiges Mittel: 0,0 "));
 
-    // Weight 2 at 545.4 and 1 at 546.0.
-    QString a1 = QStringLiteral("545.4"), a2 = QStringLiteral("546.0"), m = QStringLiteral("M");
-    QString n16 = QStringLiteral("16"), n4 = QStringLiteral("4");
-    AverageAltitude(h, a1, m, n16, 0, messages);
-    AverageAltitude(h, a2, m, n4, 0, messages);
-    AverageAltitude(h, alt, unit, sats, -1, messages);
-    EXPECT_EQ(messages.shown[1].prompt, QStringLiteral("Die vorläufig ermittelte Höhe beträgt: \n\r\n\r"
-                                                       "kurzfristiges Mittel: 545,6 m\n\r"
-                                                       "langfristiges Mittel: 545,4 m"));
-    EXPECT_EQ(messages.shown[1].title, QStringLiteral("GPS - Höhe"));
-    EXPECT_EQ(messages.shown[1].icon, MsgIcon::Information);
-    EXPECT_EQ(unit, QStringLiteral("M"));
+    // Weight 2 at 545.4 and 1 at 546.0; the poll shows each sample as it is taken.
+    EXPECT_EQ(SampleAltitude(h, QStringLiteral("545.4"), QStringLiteral("M"), QStringLiteral("16")),
+              QStringLiteral("GPS - Antennenhöhe: 545,4 m ü. NN (16)"));
+    SampleAltitude(h, QStringLiteral("546.0"), QStringLiteral("M"), QStringLiteral("4"));
+    EXPECT_EQ(AltitudeMessage(h), (GpsMessage{QStringLiteral("Die vorläufig ermittelte Höhe beträgt: \n\r\n\r"
+                                                             "kurzfristiges Mittel: 545,6 m\n\r"
+                                                             "langfristiges Mittel: 545,4 m"),
+                                              QStringLiteral("GPS - Höhe"), GpsMessage::Buttons::Ok,
+                                              GpsMessage::Icon::Information}));
+    EXPECT_EQ(h.unit(), QStringLiteral("M"));
 }
 
 TEST(HeightReport, TextInPrintZones)
@@ -136,8 +130,7 @@ TEST(HeightReport, TextInPrintZones)
     Add(h, "545.4", "16");
     Add(h, "-12.5", "4"); // a jump: not added
     Add(h, "546", "4");
-    const QString text = HeightReportText(h, QStringLiteral("JN58SC"), QStringLiteral(" 11,5"),
-                                          QStringLiteral(" 48,1"),
+    const QString text = HeightReportText(h, {QStringLiteral("JN58SC"), QStringLiteral(" 11,5"), QStringLiteral(" 48,1")},
                                           QDateTime(QDate(2024, 12, 17), QTime(12, 35, 19)));
     const QString lb = QStringLiteral("\n\r\r\n");
     EXPECT_EQ(text, QStringLiteral("GPS - Höhenauswertung vom 17.12.2024 12:35:19") + lb
@@ -145,34 +138,35 @@ TEST(HeightReport, TextInPrintZones)
                         + QStringLiteral(" m            Wertigkeit") + lb + QString(21, QChar(0xAF)) + lb
                         + QStringLiteral("545,4         2,00") + lb + QStringLiteral("546,0         1,00") + lb);
 
-    const QString empty = HeightReportText(AltitudeHistogram(), {}, {}, {}, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    const QString empty = HeightReportText(AltitudeHistogram(), {}, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
     EXPECT_EQ(empty.count(QStringLiteral("\r\n")), 4);
 }
 
 TEST(HeightReport, SaysWhetherTheFileWasWritten)
 {
-    FakeMessages messages;
-    FakeMainView view;
-    SimTime t;
-    FakeClock clock{t};
+    const QDateTime now(QDate(2024, 12, 17), QTime(12, 35, 19));
     FakeFiles files;
     AltitudeHistogram h;
     Add(h, "545.4", "16");
     const QString path = QStringLiteral("/home/op/.local/share/Peilwerk/HoeheAusw.txt");
 
-    WriteHeightReport(h, view, clock, files, messages);
+    HeightReportResult r = WriteHeightReport(h, {}, now, files);
+    EXPECT_TRUE(r.written);
+    EXPECT_EQ(r.path, path);
     ASSERT_TRUE(files.files.contains(path));
     // The overline, in the locale's UTF-8 (2026-12-18: Ż, the cp1252 byte read as cp1250).
     EXPECT_TRUE(files.files[path].contains(QByteArray("\xc2\xaf").repeated(21)));
     EXPECT_FALSE(files.files[path].contains("\xc5\xbb"));
-    EXPECT_EQ(messages.shown.last().prompt, QStringLiteral("Datei ") + path + QStringLiteral("\n\rerfolgreich erstellt."));
-    EXPECT_EQ(messages.shown.last().icon, MsgIcon::Information);
+    EXPECT_EQ(r.message, (GpsMessage{QStringLiteral("Datei ") + path + QStringLiteral("\n\rerfolgreich erstellt."),
+                                     QStringLiteral("GPS - Höhe"), GpsMessage::Buttons::Ok,
+                                     GpsMessage::Icon::Information}));
 
     files.failing = true;
-    WriteHeightReport(h, view, clock, files, messages);
-    EXPECT_EQ(messages.shown.last().prompt,
-              QStringLiteral("Datei ") + path + QStringLiteral("\n\rkonnte nicht erstellt werden."));
-    EXPECT_EQ(messages.shown.last().icon, MsgIcon::Exclamation);
+    r = WriteHeightReport(h, {}, now, files);
+    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.message, (GpsMessage{QStringLiteral("Datei ") + path + QStringLiteral("\n\rkonnte nicht erstellt werden."),
+                                     QStringLiteral("GPS - Höhe"), GpsMessage::Buttons::Ok,
+                                     GpsMessage::Icon::Exclamation}));
 }
 
 } // namespace

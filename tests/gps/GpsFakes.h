@@ -2,7 +2,7 @@
 // Serial port, clock and files for the GPS tests. The port and the clock share one simulated
 // time that advances only inside waitForData, so a capture of seconds runs in microseconds.
 #include "platform/Clock.h"
-#include "platform/FileService.h"
+#include "support/FakeFiles.h"
 #include "platform/SerialPort.h"
 
 #include <QList>
@@ -149,30 +149,6 @@ private:
     std::deque<Arrival> arrivals_;
     QByteArray buffer_;
     bool open_ = false;
-};
-
-class FakeFiles final : public FileService {
-public:
-    bool append(const QString& path, const QByteArray& bytes) override
-    {
-        if (failing)
-            return false;
-        files[path] += bytes;
-        return true;
-    }
-    bool replace(const QString& path, const QByteArray& bytes) override
-    {
-        if (failing)
-            return false;
-        files[path] = bytes;
-        return true;
-    }
-    bool exists(const QString& path) const override { return files.contains(path); }
-    QString programFolder() const override { return QStringLiteral("/opt/peilwerk"); }
-    QString writableProgramFolder() const override { return QStringLiteral("/home/op/.local/share/Peilwerk"); }
-
-    QMap<QString, QByteArray> files;
-    bool failing = false;
 };
 
 } // namespace pw::test

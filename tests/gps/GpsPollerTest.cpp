@@ -253,4 +253,92 @@ TEST_F(Poll, TimeWithoutFractionIsATime)
     EXPECT_EQ(view.fields[Field::MyLoc], QStringLiteral("JN58SC"));
 }
 
+// The cycle's steps as values, straight from the receiver: what the window is to do, in order.
+const char* const StepNames[] = {"InfoText",      "CourseText", "StatusPanel",    "DataSeen",
+                                 "ReceptionOff",  "DefaultCursor", "StopTimer",   "ShowMessage",
+                                 "ClosePort",     "ProcessEvents", "SetOwnPosition", "FillEmptyRemote",
+                                 "Calculate",     "UnlockInputs"};
+static_assert(std::size(StepNames) == std::variant_size_v<PollStep>);
+
+QStringList Names(const PollResult& r)
+{
+    QStringList names;
+    for (const PollStep& step : r.steps)
+        names << QString::fromLatin1(StepNames[step.index()]);
+    return names;
+}
+
+struct Steps : ::testing::Test, SimulatedLine {
+    AltitudeHistogram altitudes;
+    GpsPoller poller{clock, altitudes};
+    PollInput input;
+
+    Steps() { input.settings.gpsStatus = GpsStatus::On; }
+    PollResult of(CaptureOutcome outcome, const QByteArray& text, const QByteArray& collected = {})
+    {
+        CaptureResult c;
+        c.outcome = outcome;
+        (outcome == CaptureOutcome::Sentence ? c.sentence : c.message) = QString::fromLatin1(text);
+        c.collected = QString::fromLatin1(collected);
+        return poller.Interpret(input, c, {});
+    }
+};
+
+TEST_F(Steps, FixInTheOrderOfTheCycle)
+{
+    input.settings.clockFollowsGps = true; // the local clock reads 14:35:17: two seconds slow
+    const PollResult r = of(CaptureOutcome::Sentence, Gga, Gga + Rmc + Gsv);
+    EXPECT_EQ(Names(r), (QStringList{"DataSeen", "InfoText", "ProcessEvents", "StatusPanel", "SetOwnPosition",
+                                     "FillEmptyRemote", "Calculate", "CourseText", "UnlockInputs", "DefaultCursor"}));
+    ASSERT_EQ(r.steps.size(), 10u);
+    EXPECT_EQ(std::get<poll_steps::InfoText>(r.steps[1]).text, QStringLiteral("GPS - Antennenhöhe: 545,4 m ü. NN (8)"));
+    EXPECT_EQ(std::get<poll_steps::StatusPanel>(r.steps[3]).text, QStringLiteral("12:35:19"));
+    // The own position as the text written and the value it stands for, made in one place.
+    const OwnPosition& own = std::get<poll_steps::SetOwnPosition>(r.steps[4]).position;
+    EXPECT_EQ(own.longitude.text, QStringLiteral(" 11° 31' 0,0\""));
+    EXPECT_DOUBLE_EQ(own.longitude.degrees, 11 + 31.0 / 60);
+    EXPECT_EQ(own.latitude.text, QStringLiteral(" 48° 07' 2,28\""));
+    EXPECT_DOUBLE_EQ(own.latitude.degrees, 48 + 7.038 / 60);
+    EXPECT_EQ(std::get<poll_steps::CourseText>(r.steps[7]).text,
+              QStringLiteral("GPS - Geschwindigkeit: 12,5 Kn  Kurs: 270,3 ° (Stand: 12:35:19)"));
+    EXPECT_EQ(clock.sets.size(), 1);
+    EXPECT_EQ(r.failCount, 0);
+    EXPECT_TRUE(r.gpsDataSeen);
+    EXPECT_FALSE(r.receptionOff);
+}
+
+TEST_F(Steps, ThirdFailureSwitchesReceptionOffInTheOrderOfThePart)
+{
+    of(CaptureOutcome::NoReception, "Zur Zeit kein GPS-Empfang");
+    of(CaptureOutcome::NoReception, "Zur Zeit kein GPS-Empfang");
+    const PollResult r = of(CaptureOutcome::NoReception, "Zur Zeit kein GPS-Empfang");
+    EXPECT_EQ(Names(r), (QStringList{"InfoText", "InfoText", "ReceptionOff", "DefaultCursor", "StopTimer", "StatusPanel",
+                                     "ShowMessage", "ClosePort", "DataSeen", "UnlockInputs", "DefaultCursor"}));
+    ASSERT_EQ(r.steps.size(), 11u);
+    EXPECT_EQ(std::get<poll_steps::InfoText>(r.steps[0]).text, QStringLiteral("3. Versuch/3 : Zur Zeit kein GPS-Empfang"));
+    EXPECT_EQ(std::get<poll_steps::StatusPanel>(r.steps[5]).text, QStringLiteral("Status: GPS aus (Com1)"));
+    EXPECT_EQ(std::get<poll_steps::ShowMessage>(r.steps[6]).message,
+              (GpsMessage{QStringLiteral("GPS-Datenübertragungsfehler:\n\rZur Zeit kein GPS-Empfang\n\r"
+                                         "GPS-Empfang wurde deaktiviert !"),
+                          QStringLiteral(" Fehler"), GpsMessage::Buttons::Ok, GpsMessage::Icon::Exclamation}));
+    EXPECT_FALSE(std::get<poll_steps::DataSeen>(r.steps[8]).seen);
+    EXPECT_EQ(r.failCount, 3);
+    EXPECT_TRUE(r.receptionOff);
+    EXPECT_FALSE(r.gpsDataSeen);
+}
+
+// The outcomes that tell no missing data (a declined busy port, an error) pass as a sentence
+// of no wanted kind: they count as data and show nothing.
+TEST_F(Steps, OutcomesThatAreNoSentenceCountAsData)
+{
+    for (const CaptureOutcome outcome : {CaptureOutcome::OtherPort, CaptureOutcome::NoValidData, CaptureOutcome::Error}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        of(CaptureOutcome::NoReception, "Zur Zeit kein GPS-Empfang");
+        const PollResult r = of(outcome, "Division durch Null");
+        EXPECT_EQ(Names(r), (QStringList{"DataSeen", "InfoText", "UnlockInputs", "DefaultCursor"}));
+        EXPECT_EQ(std::get<poll_steps::InfoText>(r.steps[1]).text, QString());
+        EXPECT_EQ(r.failCount, 0);
+    }
+}
+
 } // namespace

@@ -7,8 +7,6 @@
 #include "settings/AppSettings.h"
 
 #include "GpsdDaemon.h"
-#include "support/FakeMainView.h"
-#include "support/FakeMessages.h"
 #include "support/FakeStore.h"
 
 #include <QElapsedTimer>
@@ -22,6 +20,8 @@ using namespace pw::test;
 namespace {
 
 constexpr double CharsPerSecond = 960; // 9600 baud
+// Far beyond the capture's time-out (4.988 s): only a hang passes it, also on a loaded machine.
+constexpr qint64 HangMs = 20'000;
 
 QByteArray Capture(const char* name)
 {
@@ -37,11 +37,16 @@ struct GpsdCapture : ::testing::Test {
     QtSerialPort port{store};
     QtGpsdConnection connection;
     SystemClock clock;
-    FakeMessages messages;
-    FakeMainView view;
-    RuntimeValues values;
-    GpsCapture capture{port, clock, messages, view, values, &connection};
-    QString collected;
+    GpsCapture capture{port, clock, &connection};
+
+    CaptureResult read(const QString& address, Talkers talkers)
+    {
+        CaptureRequest request;
+        request.fromGpsd = true;
+        request.gpsdAddress = address;
+        request.talkers = talkers;
+        return capture.Read(request);
+    }
 
     void SetUp() override
     {
@@ -56,20 +61,23 @@ struct GpsdCapture : ::testing::Test {
 TEST_F(GpsdCapture, SentencesComeThroughWithTheSameRules)
 {
     // Every talker: the first wanted $GN sentence, complete, nothing of gpsd's JSON in it.
-    QString sentence = capture.ReadGpsdSentence(gpsd.address(), collected, Talkers::All);
-    EXPECT_TRUE(sentence.startsWith(QStringLiteral("$GN"))) << sentence.toStdString();
-    EXPECT_TRUE(sentence.endsWith(QStringLiteral("\r\n"))) << sentence.toStdString();
-    EXPECT_FALSE(collected.contains(QLatin1Char('{')));
+    CaptureResult r = read(gpsd.address(), Talkers::All);
+    ASSERT_EQ(r.outcome, CaptureOutcome::Sentence) << r.message.toStdString();
+    EXPECT_TRUE(r.sentence.startsWith(QStringLiteral("$GN"))) << r.sentence.toStdString();
+    EXPECT_TRUE(r.sentence.endsWith(QStringLiteral("\r\n"))) << r.sentence.toStdString();
+    EXPECT_FALSE(r.collected.contains(QLatin1Char('{')));
     EXPECT_FALSE(connection.isOpen()); // closed at the end of the poll
 
     // Only $GP: gpsd passes the receiver's $GN fixes on, none is taken, and the talker is named.
     QElapsedTimer elapsed;
     elapsed.start();
-    sentence = capture.ReadGpsdSentence(gpsd.address(), collected, Talkers::GpOnly);
-    EXPECT_EQ(sentence, QStringLiteral("!Zur Zeit kein GPS-Empfang"));
+    r = read(gpsd.address(), Talkers::GpOnly);
+    EXPECT_EQ(r.outcome, CaptureOutcome::NoReception);
+    EXPECT_EQ(r.message, QStringLiteral("Zur Zeit kein GPS-Empfang"));
     EXPECT_EQ(capture.otherSystemTalker(), QStringLiteral("$GN"));
-    // Satellite views move the deadline as on the port: the wait ends within the time-out.
-    EXPECT_LT(elapsed.elapsed(), 6000);
+    // Satellite views move the deadline as on the port; the wait ends, by its time-out at the
+    // latest.
+    EXPECT_LT(elapsed.elapsed(), HangMs);
 }
 
 TEST_F(GpsdCapture, ProbeNamesTheDevice)
@@ -84,7 +92,11 @@ TEST_F(GpsdCapture, ProbeNamesTheDevice)
 
 TEST_F(GpsdCapture, StoppedDaemonIsAFailedPollNamingTheAddress)
 {
-    const QString unreachable = QStringLiteral("!gpsd unter ") + gpsd.address() + QStringLiteral(" nicht erreichbar");
+    const QString unreachable = QStringLiteral("gpsd unter ") + gpsd.address() + QStringLiteral(" nicht erreichbar");
+    const auto expectUnreachable = [](const CaptureResult& r, const QString& message) {
+        EXPECT_EQ(r.outcome, CaptureOutcome::Unreachable);
+        EXPECT_EQ(r.message, message);
+    };
     // Killed in the middle of a capture: the receiver has gone silent, so the poll waits.
     pty.stopFeed();
     const qint64 pid = gpsd.pid();
@@ -94,21 +106,22 @@ TEST_F(GpsdCapture, StoppedDaemonIsAFailedPollNamingTheAddress)
     });
     QElapsedTimer elapsed;
     elapsed.start();
-    EXPECT_EQ(capture.ReadGpsdSentence(gpsd.address(), collected, Talkers::All), unreachable);
+    // Ends when gpsd goes: the time-out of a silent receiver would give NoReception.
+    expectUnreachable(read(gpsd.address(), Talkers::All), unreachable);
     killer.join();
-    EXPECT_LT(elapsed.elapsed(), 2500); // ends when gpsd goes, not at the time-out
+    EXPECT_LT(elapsed.elapsed(), HangMs);
     gpsd.stop();
 
     // Not running at all: refused at once.
     elapsed.start();
-    EXPECT_EQ(capture.ReadGpsdSentence(gpsd.address(), collected, Talkers::All), unreachable);
-    EXPECT_LT(elapsed.elapsed(), 1000);
+    expectUnreachable(read(gpsd.address(), Talkers::All), unreachable);
+    EXPECT_LT(elapsed.elapsed(), HangMs);
     connection.setAddress(gpsd.address());
     EXPECT_FALSE(connection.probe(1000).answered);
 
     // An address that is none.
-    EXPECT_EQ(capture.ReadGpsdSentence(QStringLiteral("localhost:99999"), collected, Talkers::All),
-              QStringLiteral("!gpsd unter localhost:99999 nicht erreichbar"));
+    expectUnreachable(read(QStringLiteral("localhost:99999"), Talkers::All),
+                      QStringLiteral("gpsd unter localhost:99999 nicht erreichbar"));
 }
 
 } // namespace

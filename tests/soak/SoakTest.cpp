@@ -4,14 +4,14 @@
 #include "settings/ProgramTexts.h"
 #include "ui/CalculationApplier.h"
 #include "calculation/MainView.h"
-#include "gps/AltitudeHistogram.h"
-#include "gps/GpsCapture.h"
-#include "gps/GpsPoller.h"
+#include "gps/GpsReceiver.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
 #include "settings/AppSettings.h"
+#include "support/FakeFiles.h"
 #include "support/FakeMessages.h"
 #include "support/FakeStore.h"
+#include "ui/GpsPollApplier.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -206,14 +206,15 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     settings.decimalDegrees = false;
     values.portNumber = 7;
     CalculationApplier calculator(view, messages, settings);
-    AltitudeHistogram altitudes;
-    GpsCapture capture(port, clock, messages, view, values);
-    GpsPoller poller({capture, port, clock, messages, view, [&calculator] { calculator.Calculate(); }, altitudes, settings, values});
+    test::FakeFiles files;
+    GpsReceiver gps(port, clock, files);
+    GpsPollApplier applier(gps, view, messages, settings, values, [&calculator] { calculator.Calculate(); });
+    const GpsPoller& poller = gps.poller();
 
     int withPosition = 0;
     auto poll = [&] {
         view.fields.remove(Field::MyLg);
-        poller.PollGps(values.portNumber, settings.serialSettings);
+        applier.Poll();
         if (!view.fields.value(Field::MyLg).isEmpty())
             ++withPosition;
     };
