@@ -3,7 +3,7 @@
 // and the map.
 //   makescreens <output folder>
 // Writes hauptfenster.png, grundeinstellungen.png, info.png, peilung.png and karte.png.
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
 #include "platform/AssociatedProgram.h"
 #include "platform/MessageService.h"
 #include "platform/ProcessLauncher.h"

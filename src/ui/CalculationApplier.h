@@ -3,7 +3,7 @@
 // calculation and performs its steps on the window in their order, saying each refusal as
 // RejectionMessages gives it. It keeps the record of the last calculation.
 #include "calculation/Calculation.h"
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
 
 #include <functional>
 

@@ -30,7 +30,7 @@
 // UnlockInputs. The one place that connects the routines of the other windows and the GPS
 // receiver is ConnectWindowRoutines (WindowRoutines.cpp).
 #include "calculation/BearingDetails.h"
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
 #include "ui/CalculationApplier.h"
 
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 // stay flat: a descriptor or a buffer left behind by one poll would add up here.
 #include "settings/ProgramTexts.h"
 #include "ui/CalculationApplier.h"
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
 #include "gps/GpsReceiver.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The named elements of the main window that the core reads and writes. frmMain implements it;
-// core tests use an in-memory double.
+// The named elements of the main window that the appliers write the core's results into.
+// frmMain implements it; tests use an in-memory double.
 #include "calculation/BearingDetails.h"
 #include "calculation/EntryField.h"
 
