@@ -6,7 +6,7 @@
 // alike). Then the time from a receiver's sentence to the position written, straight from the
 // port and through gpsd.
 //   bench_gps_cpu [POLLS] [SPIN_POLLS] [LATENCY_SAMPLES]     (defaults 20, 5 and 15)
-#include "calculation/Calculator.h"
+#include "ui/CalculationApplier.h"
 #include "gps/GpsReceiver.h"
 #include "platform/QtGpsdConnection.h"
 #include "platform/QtSerialPort.h"
@@ -176,7 +176,7 @@ struct Rig {
     pw::AppSettings settings;
     pw::RuntimeValues values;
     pw::test::FakeFiles files;
-    pw::Calculator calculator{view, settings, messages};
+    pw::CalculationApplier calculator{view, messages, settings};
     pw::GpsReceiver gps;
     pw::GpsPollApplier applier;
 };

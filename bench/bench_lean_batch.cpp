@@ -51,7 +51,7 @@ int main()
             double lon1, lat1, lon2, lat2;
             if (blank && Decode(line, static_cast<size_t>(blank - line), lon1, lat1)
                 && Decode(blank + 1, static_cast<size_t>(nl - blank - 1), lon2, lat2)) {
-                if (const auto r = pw::GreatCircleQrb(lat1, lat2, lon1, lon2, pw::DefaultEarthRadiusKm)) {
+                if (const auto r = pw::GreatCircleQrb({lon1, lat1}, {lon2, lat2}, pw::DefaultEarthRadiusKm)) {
                     Put(out, r->distanceKm);
                     out += ' ';
                     if (r->bearingDeg)

@@ -65,7 +65,7 @@ void Measure(int length)
             double lon1 = 0, lat1 = 0, lon2 = 0, lat2 = 0;
             pw::DecodeLocator(qFrom[i], lon1, lat1);
             pw::DecodeLocator(qTo[i], lon2, lat2);
-            if (const auto r = pw::GreatCircleQrb(lat1, lat2, lon1, lon2, radiusKm)) {
+            if (const auto r = pw::GreatCircleQrb({lon1, lat1}, {lon2, lat2}, radiusKm)) {
                 sum += r->distanceKm;
                 if (r->bearingDeg)
                     sum += *r->bearingDeg;

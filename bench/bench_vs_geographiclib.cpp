@@ -103,7 +103,7 @@ void Compare(const char* name, const std::vector<Pair>& pairs, const std::vector
     size_t atDist = 0, atBearing = 0, withBearing = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
         const Pair& p = pairs[i];
-        const std::optional<pw::Qrb> q = pw::GreatCircleQrb(p.lat1, p.lat2, p.lon1, p.lon2, radiusKm);
+        const std::optional<pw::Qrb> q = pw::GreatCircleQrb({p.lon1, p.lat1}, {p.lon2, p.lat2}, radiusKm);
         if (!q) {
             std::fprintf(stderr, "kernel overflow at pair %zu\n", i);
             std::exit(2);

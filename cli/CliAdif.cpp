@@ -1,9 +1,9 @@
 // peilwerk-cli adif: distance and bearing written into an ADIF log, every other byte kept.
 #include "CliCommand.h"
-#include "CliStation.h"
 #include "StandardOutput.h"
-#include "StderrMessageService.h"
+#include "calculation/StationText.h"
 #include "adif/AdifAnnotator.h"
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 
 #include <algorithm>
@@ -61,15 +61,13 @@ int RunAdif(const QStringList& args)
                 return UsageError(QStringLiteral("kein Erdradius über 0 bis 1000000 km: ") + *value);
             options.radiusKm = r;
         } else if (const auto grid = OptionValue(args, i, QLatin1StringView("--mygrid"))) {
-            StderrMessageService messages;
-            LonLat ignored;
             const QString upper = grid->toUpper();
             if (upper.size() != 4 && upper.size() != 6 && upper.size() != 8 && upper.size() != 10) {
                 return UsageError(QStringLiteral("--mygrid erwartet einen Locator mit 4, 6, 8 oder 10 Zeichen: ")
                                   + Printable(*grid));
             }
-            if (ReadLocator(upper, messages, ignored) != StationRead::Ok)
-                return ExitRejected;
+            if (const Checked<LonLat> read = ReadLocatorText(upper); !read)
+                return PrintRefusal(read.refusal());
             options.myGrid = upper.toStdString();
         } else if (a.startsWith(QLatin1String("--"))) {
             return UsageError(QStringLiteral("unbekannte Option: ") + a);

@@ -1,5 +1,8 @@
 #pragma once
 // The subcommands of peilwerk-cli: each one is a record in the dispatch table of main.cpp.
+#include "calculation/RejectionMessages.h"
+#include "numbertexts/PlainNumber.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -58,11 +61,12 @@ std::optional<QString> OptionValue(const QStringList& args, qsizetype& i, QLatin
 // A usage error: the message and a hint to --help on stderr; returns ExitUsage.
 int UsageError(const QString& message);
 
-// A number as scripts write it: optional sign, digits with an optional decimal point, optional
-// exponent; nothing else. Read with the program's leading-number rule, so the value is the one
-// the window would read from the same text.
-bool IsPlainNumber(QStringView text);
-bool IsPlainNumber(std::string_view text);
+// A message of the program on standard error, one line: the title and the prompt separated by
+// a tab, as they stand, with `context` (e.g. "Zeile 12" in batch mode) in front where given.
+// A command-line tool does not ring the bell.
+void PrintMessage(const RejectionMessage& message, const QString& context = {});
+// A refusal said that way; returns ExitRejected.
+int PrintRefusal(const Refusal& refusal, const QString& context = {});
 
 // A text from the input for a message: control characters but the tab (which could steer a
 // terminal) shown as U+FFFD.

@@ -1,7 +1,6 @@
 // peilwerk-cli locator and decode.
 #include "CliCommand.h"
-#include "CliStation.h"
-#include "StderrMessageService.h"
+#include "calculation/StationText.h"
 #include "geodesy/LocatorLengths.h"
 
 namespace pw::cli {
@@ -36,17 +35,12 @@ int RunLocator(const QStringList& args)
     if (positional.size() != 2)
         return UsageError(QStringLiteral("locator erwartet BREITE LÄNGE"));
 
-    StderrMessageService messages;
-    LonLat p;
-    switch (ReadLonLat(positional[1], positional[0], messages, p)) {
-    case StationRead::Ok:
-        break;
-    case StationRead::Rejected:
-        return ExitRejected;
-    case StationRead::Malformed:
+    const Checked<LonLat> p = ReadLonLatTexts(positional[1], positional[0]);
+    if (!p && p.refusal().reason == Rejection::NotAStation)
         return UsageError(QStringLiteral("keine Zahl: ") + positional.join(QLatin1Char(' ')));
-    }
-    PrintLine(LocatorOfLength(p.lon, p.lat, chars));
+    if (!p)
+        return PrintRefusal(p.refusal());
+    PrintLine(LocatorOfLength(p->lon, p->lat, chars));
     return ExitOk;
 }
 
@@ -54,11 +48,10 @@ int RunDecode(const QStringList& args)
 {
     if (args.size() != 1 || args[0].startsWith(QLatin1String("--")))
         return UsageError(QStringLiteral("decode erwartet einen LOCATOR"));
-    StderrMessageService messages;
-    LonLat p;
-    if (ReadLocator(args[0], messages, p) != StationRead::Ok)
-        return ExitRejected;
-    PrintLine(Fixed(p.lat, 10) + QLatin1Char(' ') + Fixed(p.lon, 10));
+    const Checked<LonLat> p = ReadLocatorText(args[0]);
+    if (!p)
+        return PrintRefusal(p.refusal());
+    PrintLine(Fixed(p->lat, 10) + QLatin1Char(' ') + Fixed(p->lon, 10));
     return ExitOk;
 }
 

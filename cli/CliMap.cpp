@@ -1,8 +1,8 @@
 // peilwerk-cli map: the azimuthal map of the desktop program as a PNG, SVG or PDF file.
 #include "CliCommand.h"
 #include "CliMapHelp.h"
-#include "CliStation.h"
-#include "StderrMessageService.h"
+#include "calculation/StationText.h"
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 #include "geodesy/LocatorCodec.h"
 #include "map/MapExport.h"
@@ -118,22 +118,17 @@ int RunMapDrawing(const QStringList& args)
     if (o.stations.isEmpty() || o.stations.size() > 2)
         return UsageError(QStringLiteral("map erwartet VON [NACH]"));
 
-    StderrMessageService messages;
     MapScene scene;
     scene.earthRadiusKm = o.radiusKm;
     scene.longPath = o.longPath;
     for (qsizetype k = 0; k < o.stations.size(); ++k) {
-        LonLat position;
-        switch (ReadStation(o.stations[k], messages, position)) {
-        case StationRead::Ok:
-            break;
-        case StationRead::Rejected:
-            return ExitRejected;
-        case StationRead::Malformed:
+        const Checked<LonLat> position = ReadStationText(o.stations[k]);
+        if (!position && position.refusal().reason == Rejection::NotAStation)
             return UsageError(QStringLiteral("VON und NACH sind Locatoren oder BREITE,LÄNGE: ") +
                               o.stations[k]);
-        }
-        const MapStation station{position, StationLabel(o.stations[k], position)};
+        if (!position)
+            return PrintRefusal(position.refusal());
+        const MapStation station{*position, StationLabel(o.stations[k], *position)};
         (k == 0 ? scene.own : scene.remote) = station;
     }
 
@@ -143,8 +138,8 @@ int RunMapDrawing(const QStringList& args)
     MapRenderer renderer;
     const MapExportResult written = ExportMap(o.out, QSize(o.size, o.size), scene, renderer);
     if (!written.ok) {
-        messages.show(written.error, QStringLiteral(" Speichern nicht möglich !"), MsgButtons::Ok,
-                      MsgIcon::Exclamation);
+        PrintMessage({written.error, QStringLiteral(" Speichern nicht möglich !"),
+                      MessageSymbol::Exclamation, false});
         return ExitRejected;
     }
     return ExitOk;

@@ -10,39 +10,6 @@
 
 namespace pw::cli {
 
-namespace {
-
-// The grammar of IsPlainNumber over any character type.
-template <typename Char>
-bool PlainNumber(const Char* p, const Char* end)
-{
-    const auto digits = [&] {
-        const Char* start = p;
-        while (p != end && *p >= '0' && *p <= '9')
-            ++p;
-        return p != start;
-    };
-    if (p != end && (*p == '+' || *p == '-'))
-        ++p;
-    const bool whole = digits();
-    bool fraction = false;
-    if (p != end && *p == '.') {
-        ++p;
-        fraction = digits();
-    }
-    if (!whole && !fraction)
-        return false;
-    if (p != end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        if (p != end && (*p == '+' || *p == '-'))
-            ++p;
-        if (!digits())
-            return false;
-    }
-    return p == end;
-}
-
-} // namespace
 
 void PrintLine(const QString& line)
 {
@@ -123,12 +90,22 @@ int UsageError(const QString& message)
     return ExitUsage;
 }
 
-bool IsPlainNumber(QStringView text)
+void PrintMessage(const RejectionMessage& message, const QString& context)
 {
-    return PlainNumber(text.utf16(), text.utf16() + text.size());
+    // The program's line break is LF then CR; on one line it becomes a blank.
+    QString text = message.prompt;
+    text.replace(QStringLiteral("\n\r"), QStringLiteral(" "));
+    QString line = message.title + QLatin1Char('\t') + Printable(text);
+    if (!context.isEmpty())
+        line.prepend(context + QLatin1Char('\t'));
+    PrintError(line);
 }
 
-bool IsPlainNumber(std::string_view text) { return PlainNumber(text.data(), text.data() + text.size()); }
+int PrintRefusal(const Refusal& refusal, const QString& context)
+{
+    PrintMessage(MessageOf(refusal), context);
+    return ExitRejected;
+}
 
 QString Printable(QString text)
 {

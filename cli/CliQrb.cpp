@@ -1,15 +1,15 @@
 // peilwerk-cli qrb: distance and bearing between two stations, one pair or a batch from stdin.
 #include "CliCommand.h"
-#include "CliStation.h"
 #include "LineReader.h"
 #include "SixDecimals.h"
 #include "StandardOutput.h"
-#include "StderrMessageService.h"
-#include "calculation/Calculator.h"
+#include "calculation/CoordText.h"
+#include "calculation/PairScore.h"
+#include "calculation/StationText.h"
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 #include "geodesy/LocatorLengths.h"
-#include "geodesy/LongPath.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <QRegularExpression>
 
@@ -24,101 +24,48 @@ namespace {
 
 struct Options {
     bool batch = false;
-    bool longPath = false;
+    Way way = Way::Short;
     double radiusKm = DefaultEarthRadiusKm;
     QStringList positional;
 };
 
-void AppendResult(std::string& out, double distanceKm, std::optional<double> bearingDeg)
+// The result line of a scored pair.
+void AppendResult(std::string& out, const PathLeg& pair)
 {
-    AppendSixDecimals(out, distanceKm);
+    AppendSixDecimals(out, pair.distanceKm);
     out += ' ';
-    if (bearingDeg)
-        AppendSixDecimals(out, *bearingDeg);
+    if (pair.bearingDeg)
+        AppendSixDecimals(out, *pair.bearingDeg);
     else
         out += '-';
 }
 
-enum class PairVerdict { Ok, Coincident, OutOfRange, Overflow };
-
-struct PairResult {
-    PairVerdict verdict = PairVerdict::Ok;
-    double distanceKm = 0;
-    std::optional<double> bearingDeg;
-};
-
-// Two known positions scored as the calculation scores them, the long way round on request.
-PairResult ScorePair(const LonLat& from, const LonLat& to, const Options& o)
-{
-    PairResult r;
-    switch (CheckStationPair(from.lon - to.lon, from.lat - to.lat)) {
-    case PairCheck::CoincidentPoints:
-        r.verdict = PairVerdict::Coincident;
-        return r;
-    case PairCheck::OutOfRange:
-        r.verdict = PairVerdict::OutOfRange;
-        return r;
-    case PairCheck::Ok:
-        break;
-    }
-    const auto qrb = GreatCircleQrb(from.lat, to.lat, from.lon, to.lon, o.radiusKm);
-    if (!qrb) {
-        r.verdict = PairVerdict::Overflow;
-        return r;
-    }
-    if (o.longPath) {
-        const PathLeg leg = LongPathOf(*qrb, o.radiusKm);
-        r.distanceKm = leg.distanceKm;
-        r.bearingDeg = leg.bearingDeg;
-    } else {
-        r.distanceKm = qrb->distanceKm;
-        r.bearingDeg = qrb->bearingDeg;
-    }
-    return r;
-}
-
 enum class Scored { Ok, Rejected, Malformed };
 
-// One pair from its texts: the result line, or the verdict through `messages` as the
+// One pair from its texts: the result line, or the refusal on standard error as the
 // calculation gives it.
 Scored Score(const QString& fromText, const QString& toText, const Options& o,
-             MessageService& messages, std::string& line)
+             const QString& context, std::string& line)
 {
-    LonLat from, to;
-    for (auto [text, out] : {std::pair{&fromText, &from}, std::pair{&toText, &to}}) {
-        switch (ReadStation(*text, messages, *out)) {
-        case StationRead::Ok:
-            break;
-        case StationRead::Rejected:
-            return Scored::Rejected;
-        case StationRead::Malformed:
+    LonLat stations[2];
+    const QString* texts[2] = {&fromText, &toText};
+    for (int i = 0; i < 2; ++i) {
+        const Checked<LonLat> station = ReadStationText(*texts[i]);
+        if (!station && station.refusal().reason == Rejection::NotAStation)
             return Scored::Malformed;
+        if (!station) {
+            PrintRefusal(station.refusal(), context);
+            return Scored::Rejected;
         }
+        stations[i] = *station;
     }
-
-    const PairResult r = ScorePair(from, to, o);
-    switch (r.verdict) {
-    case PairVerdict::Ok:
-        AppendResult(line, r.distanceKm, r.bearingDeg);
-        return Scored::Ok;
-    case PairVerdict::Coincident:
-        messages.beep();
-        messages.show(QStringLiteral("Entfernung: < 1 m"),
-                      QStringLiteral(" Bitte Bandmaß benutzen ! "), MsgButtons::Ok,
-                      MsgIcon::Information);
-        break;
-    case PairVerdict::OutOfRange:
-        messages.beep();
-        messages.show(QStringLiteral("Entfernung: > 20000 km"),
-                      QStringLiteral(" Bitte auf astronomische Navigation übergehen ! "),
-                      MsgButtons::Ok, MsgIcon::Information);
-        break;
-    case PairVerdict::Overflow:
-        messages.show(QStringLiteral("Erdradius zu groß"), QStringLiteral(" Rechenüberlauf !"),
-                      MsgButtons::Ok, MsgIcon::Exclamation);
-        break;
+    const Checked<PathLeg> pair = ScorePair(stations[0], stations[1], o.radiusKm, o.way);
+    if (!pair) {
+        PrintRefusal(pair.refusal(), context);
+        return Scored::Rejected;
     }
-    return Scored::Rejected;
+    AppendResult(line, *pair);
+    return Scored::Ok;
 }
 
 // ---- The batch's quick path -------------------------------------------------------------
@@ -161,11 +108,11 @@ std::optional<LonLat> QuickStation(std::string_view field)
     if (comma == std::string_view::npos) {
         if (!alphanumeric)
             return std::nullopt;
-        const LocatorPoint p =
-            ReadLocatorOfAnyLength(QStringView(wide, static_cast<qsizetype>(field.size())));
-        if (p.verdict != LocatorVerdict::Accepted)
+        const Checked<LonLat> p = ReadLocator(
+            QStringView(wide, static_cast<qsizetype>(field.size())), LocatorLengths::FourToTen);
+        if (!p)
             return std::nullopt;
-        return LonLat{p.lon, p.lat};
+        return *p;
     }
     // "LAT,LON" with plain numbers (no comma of their own: CommaToPoint leaves them as they are).
     const std::string_view latText = field.substr(0, comma), lonText = field.substr(comma + 1);
@@ -174,7 +121,7 @@ std::optional<LonLat> QuickStation(std::string_view field)
     const double lat = LeadingNumber(QStringView(wide, static_cast<qsizetype>(comma)));
     const double lon = LeadingNumber(
         QStringView(wide + comma + 1, static_cast<qsizetype>(field.size() - comma - 1)));
-    if (!(std::fabs(lon) < 180) || !(std::fabs(lat) < 90))
+    if (!InsideLongitudeLimits(lon) || !InsideLatitudeLimits(lat))
         return std::nullopt;
     return LonLat{lon, lat};
 }
@@ -206,10 +153,10 @@ bool QuickScore(std::string_view line, const Options& o, std::string& out)
     const auto to = QuickStation(fields[1]);
     if (!to)
         return false;
-    const PairResult r = ScorePair(*from, *to, o);
-    if (r.verdict != PairVerdict::Ok)
+    const Checked<PathLeg> pair = ScorePair(*from, *to, o.radiusKm, o.way);
+    if (!pair)
         return false;
-    AppendResult(out, r.distanceKm, r.bearingDeg);
+    AppendResult(out, *pair);
     return true;
 }
 
@@ -219,7 +166,6 @@ int RunBatch(const Options& o)
 {
     StandardOutput& out = StandardOutput::instance();
     LineReader reader(STDIN_FILENO, [&out] { out.flush(); });
-    StderrMessageService messages;
     bool anyRejected = false;
     std::string result;
     LineReader::Line line;
@@ -227,23 +173,23 @@ int RunBatch(const Options& o)
         if (out.failed())
             break;
         result.clear();
+        // Only a line that ends in a message needs its number as a text.
+        const auto context = [&line] { return QStringLiteral("Zeile ") + QString::number(line.number); };
         if (line.overlong) {
-            messages.setContext(QStringLiteral("Zeile ") + QString::number(line.number));
-            messages.show(Quoted(QString::fromLocal8Bit(line.text)) + QStringLiteral(" (länger als 1 MiB)"),
-                          QStringLiteral(" Falsche Eingabe !"), MsgButtons::Ok, MsgIcon::Exclamation);
+            PrintRefusal({Rejection::WrongInput, Quoted(QString::fromLocal8Bit(line.text))
+                                                      + QStringLiteral(" (länger als 1 MiB)")},
+                         context());
             anyRejected = true;
         } else if (!QuickScore(line.text, o, result)) {
             const QString text = QString::fromLocal8Bit(line.text).trimmed();
             if (!text.isEmpty()) {
-                messages.setContext(QStringLiteral("Zeile ") + QString::number(line.number));
                 static const QRegularExpression blanks(QStringLiteral("\\s+"));
                 const QStringList fields = text.split(blanks);
                 Scored s = Scored::Malformed;
                 if (fields.size() == 2)
-                    s = Score(fields[0], fields[1], o, messages, result);
+                    s = Score(fields[0], fields[1], o, context(), result);
                 if (s == Scored::Malformed)
-                    messages.show(text, QStringLiteral(" Falsche Eingabe !"), MsgButtons::Ok,
-                                  MsgIcon::Exclamation);
+                    PrintRefusal({Rejection::WrongInput, text}, context());
                 if (s != Scored::Ok)
                     anyRejected = true;
             }
@@ -264,7 +210,7 @@ int RunQrb(const QStringList& args)
         if (a == QLatin1String("--batch")) {
             o.batch = true;
         } else if (a == QLatin1String("--long-path")) {
-            o.longPath = true;
+            o.way = Way::Long;
         } else if (const auto value = OptionValue(args, i, QLatin1StringView("--radius"))) {
             if (value->isEmpty() && !a.contains(QLatin1Char('=')))
                 return UsageError(QStringLiteral("--radius erwartet KM"));
@@ -286,9 +232,8 @@ int RunQrb(const QStringList& args)
     }
     if (o.positional.size() != 2)
         return UsageError(QStringLiteral("qrb erwartet VON NACH"));
-    StderrMessageService messages;
     std::string line;
-    switch (Score(o.positional[0], o.positional[1], o, messages, line)) {
+    switch (Score(o.positional[0], o.positional[1], o, {}, line)) {
     case Scored::Ok:
         PrintLine(QString::fromStdString(line));
         return ExitOk;

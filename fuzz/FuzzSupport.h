@@ -1,8 +1,7 @@
 #pragma once
-// What every fuzz target shares: the German regional settings a user of the program has, the
-// fuzz bytes as the texts the program reads, and a check that aborts so libFuzzer keeps the
-// input.
-#include <QLocale>
+// What every fuzz target shares: the fuzz bytes as the texts the program reads, and a check that
+// aborts so libFuzzer keeps the input. FuzzSupport.cpp gives each target the German regional
+// settings a user of the program has.
 #include <QString>
 
 #include <cstdint>
@@ -11,12 +10,6 @@
 #include <string>
 
 namespace pw::fuzz {
-
-// Formatted numbers show the decimal comma, as on a German desktop.
-inline void UseGermanLocale()
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-}
 
 // The program's texts come from the keyboard, the settings store and the serial line; UTF-8
 // reaches letters like the degree sign, Latin-1 reaches every 8-bit code a receiver can send.

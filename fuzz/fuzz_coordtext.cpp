@@ -1,9 +1,10 @@
-// Coordinate text under arbitrary input: ParseCoordText in the decimal and in the degrees form
-// either accepts a position strictly inside the world or shows exactly one rejection box, and
-// every coordinate the program writes with FormatCoordText reads back unchanged.
-#include "FakeMessages.h"
+// Coordinate text under arbitrary input: ReadCoordinates in the decimal and in the degrees form
+// either accepts a position strictly inside the world or refuses one of the two texts with a
+// message of the coordinate fields, and every coordinate the program writes with
+// FormatCoordText reads back unchanged.
 #include "FuzzSupport.h"
 #include "calculation/CoordText.h"
+#include "calculation/RejectionMessages.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -15,21 +16,16 @@ namespace {
 
 const QString rejectTitle = QStringLiteral(" Falsche Gradeingabe !");
 
-void CheckParse(const QString& lonText, const QString& latText, bool gradDezimal)
+void CheckParse(const QString& lonText, const QString& latText, bool decimalDegrees)
 {
-    test::FakeMessages messages;
-    const std::optional<LonLat> pos = ParseCoordText(lonText, latText, gradDezimal, messages);
+    const Checked<LonLat> pos = ReadCoordinates(lonText, latText, decimalDegrees);
     const QString both = lonText + QStringLiteral(" | ") + latText;
-    PW_FUZZ_CHECK(messages.beeps == 0, both);
     if (pos) {
-        PW_FUZZ_CHECK(messages.shown.isEmpty(), both);
         PW_FUZZ_CHECK(std::fabs(pos->lon) < 180 && std::fabs(pos->lat) < 90, both);
         return;
     }
-    PW_FUZZ_CHECK(messages.shown.size() == 1, both);
-    const test::ShownMessage& box = messages.shown.front();
-    PW_FUZZ_CHECK(box.title == rejectTitle && box.buttons == MsgButtons::Ok
-                      && box.icon == MsgIcon::Exclamation,
+    const RejectionMessage box = MessageOf(pos.refusal());
+    PW_FUZZ_CHECK(box.title == rejectTitle && !box.beep && box.symbol == MessageSymbol::Exclamation,
                   both);
     // The rejected text, its hint, the second mark and " ) ".
     PW_FUZZ_CHECK((box.prompt.startsWith(lonText) || box.prompt.startsWith(latText))
@@ -44,17 +40,16 @@ constexpr double writtenLatLimit = 89.9999;
 
 void CheckRoundTrip(double lon, double lat)
 {
-    for (const bool gradDezimal : {true, false}) {
-        const QString lonText = FormatCoordText(lon, gradDezimal);
-        const QString latText = FormatCoordText(lat, gradDezimal);
-        test::FakeMessages messages;
-        const std::optional<LonLat> pos = ParseCoordText(lonText, latText, gradDezimal, messages);
+    for (const bool decimalDegrees : {true, false}) {
+        const QString lonText = FormatCoordText(lon, decimalDegrees);
+        const QString latText = FormatCoordText(lat, decimalDegrees);
+        const Checked<LonLat> pos = ReadCoordinates(lonText, latText, decimalDegrees);
         const QString both = lonText + QStringLiteral(" | ") + latText;
-        PW_FUZZ_CHECK(pos && messages.shown.isEmpty(), both);
+        PW_FUZZ_CHECK(pos.ok(), both);
         // Fifteen significant digits in the decimal form; seconds of seven digits in the
         // degrees form.
-        const auto close = [gradDezimal](double read, double v) {
-            return std::fabs(read - v) <= (gradDezimal ? 1e-14 * std::fabs(v) : 1e-8);
+        const auto close = [decimalDegrees](double read, double v) {
+            return std::fabs(read - v) <= (decimalDegrees ? 1e-14 * std::fabs(v) : 1e-8);
         };
         PW_FUZZ_CHECK(close(pos->lon, lon) && close(pos->lat, lat),
                       both + QStringLiteral(" from ") + QString::number(lon, 'g', 17)
@@ -63,12 +58,6 @@ void CheckRoundTrip(double lon, double lat)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    pw::fuzz::UseGermanLocale();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -79,11 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckRoundTrip(lon, lat);
         return 0;
     }
-    const bool gradDezimal = in.ConsumeBool();
+    const bool decimalDegrees = in.ConsumeBool();
     const QString lonText = pw::fuzz::TextFromUtf8(in.ConsumeRandomLengthString(256));
     const QString latText = pw::fuzz::TextFromUtf8(in.ConsumeRemainingBytesAsString());
     // The caller trims every field before reading it.
-    CheckParse(lonText.trimmed(), latText.trimmed(), gradDezimal);
-    CheckParse(lonText.trimmed(), latText.trimmed(), !gradDezimal);
+    CheckParse(lonText.trimmed(), latText.trimmed(), decimalDegrees);
+    CheckParse(lonText.trimmed(), latText.trimmed(), !decimalDegrees);
     return 0;
 }

@@ -1,7 +1,7 @@
-// The locator readers under arbitrary text: DecodeLocator/LocatorToCoord and QraToCoord never
-// fail on garbage, leave the caller's values alone where they reject, and every locator they
-// accept in its strict form encodes back to the same text.
-#include "FakeMessages.h"
+// The locator readers under arbitrary text: DecodeLocator/ReadMaidenheadLocator and
+// ReadQraLocator never fail on garbage, leave the caller's values alone where they reject, refuse
+// exactly what they reject, and every locator they accept in its strict form encodes back to the
+// same text.
 #include "FuzzSupport.h"
 #include "geodesy/LocatorCodec.h"
 
@@ -40,14 +40,13 @@ void CheckMaidenhead(const QString& text)
     if (check == LocatorCheck::RejectedInFirstSix)
         PW_FUZZ_CHECK(lon == untouchedLon && lat == untouchedLat, text);
 
-    // The box and its beep come exactly with a rejection.
-    test::FakeMessages messages;
-    double lon2 = untouchedLon, lat2 = untouchedLat;
-    LocatorToCoord(text, lon2, lat2, messages);
-    PW_FUZZ_CHECK((check == LocatorCheck::Accepted) == messages.shown.isEmpty(), text);
-    PW_FUZZ_CHECK((lon2 == lon || (std::isnan(lon2) && std::isnan(lon))) && lat2 == lat, text);
-    if (!messages.shown.isEmpty())
-        PW_FUZZ_CHECK(messages.shown.front().prompt == text.left(10) && messages.beeps == 1, text);
+    // A refusal comes exactly with a rejection, naming the text as it is shown.
+    const Checked<LonLat> read = ReadMaidenheadLocator(text);
+    PW_FUZZ_CHECK((check == LocatorCheck::Accepted) == read.ok(), text);
+    if (read)
+        PW_FUZZ_CHECK((read->lon == lon || (std::isnan(read->lon) && std::isnan(lon))) && read->lat == lat, text);
+    else
+        PW_FUZZ_CHECK(read.refusal().reason == Rejection::WrongLocator && read.refusal().text == text.left(10), text);
 
     if (!IsStrictMaidenhead(text))
         return;
@@ -69,15 +68,14 @@ void CheckMaidenhead(const QString& text)
 
 void CheckQra(const QString& text)
 {
-    double lon = untouchedLon, lat = untouchedLat;
-    const QString verdict = QraToCoord(text, lon, lat);
-    if (!verdict.isEmpty()) {
-        PW_FUZZ_CHECK(verdict == QStringLiteral(" Falscher Locator !")
-                          || verdict == QStringLiteral(" KF falsch !"),
-                      text);
-        PW_FUZZ_CHECK(lon == untouchedLon && lat == untouchedLat, text);
+    const Checked<LonLat> read = ReadQraLocator(text);
+    if (!read) {
+        const Rejection reason = read.refusal().reason;
+        PW_FUZZ_CHECK(reason == Rejection::WrongLocator || reason == Rejection::WrongSmallField, text);
+        PW_FUZZ_CHECK(read.refusal().text == text, text);
         return;
     }
+    const double lon = read->lon, lat = read->lat;
     // Large fields span 8 W to 44 E and 37 to 63 N; middle field 00 lies one row north.
     PW_FUZZ_CHECK(lon > -8 && lon < 44 && lat > 37 && lat < 63 + 1.0 / 8, text);
 }
@@ -94,12 +92,6 @@ QString AlphabetText(const std::string& bytes)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    pw::fuzz::UseGermanLocale();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,7 +7,7 @@
 #include "FakeMessages.h"
 #include "FakeReceiver.h"
 #include "FuzzSupport.h"
-#include "calculation/Calculator.h"
+#include "ui/CalculationApplier.h"
 #include "calculation/CoordText.h"
 #include "FakeFiles.h"
 #include "gps/GpsReceiver.h"
@@ -115,7 +115,7 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
 
     const QByteArray sent = sentence + "\r\n" + (rmc.isEmpty() ? QByteArray() : rmc + "\r\n") + filler;
     port.chunks.push_back(sent);
-    Calculator calculator(view, settings, messages);
+    CalculationApplier calculator(view, messages, settings);
     test::FakeFiles files;
     GpsReceiver gps(port, clock, files);
     GpsPollApplier applier(gps, view, messages, settings, values, [&calculator] { calculator.Calculate(); });
@@ -137,21 +137,13 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
     const NmeaFix fix = f.name() == NameGga ? GgaFix(f) : f.name() == NameRmc ? RmcFix(f) : GllFix(f);
     if (!IsNmeaAngle(fix.latitude, 2) || !IsNmeaAngle(fix.longitude, 3))
         return;
-    test::FakeMessages reader;
-    const std::optional<LonLat> pos = ParseCoordText(view.text(Field::MyLg).trimmed(),
-                                                     view.text(Field::MyBr).trimmed(), gradDezimal,
-                                                     reader);
-    PW_FUZZ_CHECK(pos.has_value(), view.text(Field::MyLg) + QStringLiteral(" | ")
+    const Checked<LonLat> pos = ReadCoordinates(view.text(Field::MyLg).trimmed(),
+                                                view.text(Field::MyBr).trimmed(), gradDezimal);
+    PW_FUZZ_CHECK(pos.ok(), view.text(Field::MyLg) + QStringLiteral(" | ")
                                        + view.text(Field::MyBr) + QStringLiteral(" from ") + detail);
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    pw::fuzz::UseGermanLocale();
-    return 0;
-}
 
 // ddmm.fff... or dddmm.fff... with 1 to 9 decimals of minutes, from fuzz numbers: every
 // position a receiver can send, reached without guessing the text.

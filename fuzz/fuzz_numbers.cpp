@@ -2,7 +2,7 @@
 // reading by strtod, CommaToPoint, and the display patterns read back by the rule that reads
 // every number in the program.
 #include "FuzzSupport.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -114,7 +114,7 @@ void CheckValueRules(double value, const Pattern& pattern)
                       general + QStringLiteral(" reads back as ") + GeneralNumber(back));
 
     const QStringView patternText(pattern.text);
-    const QString shown = FormatNumber(value, patternText);
+    const QString shown = FormatNumber(value, NumberFormat::FromPattern(patternText));
     // Shape: an optional "-", at least minInt digits, then minDec to maxDec decimals after the
     // regional comma; no point, no grouping, no exponent.
     qsizetype i = shown.startsWith(QLatin1Char('-')) ? 1 : 0;
@@ -154,12 +154,6 @@ void CheckValueRules(double value, const Pattern& pattern)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    pw::fuzz::UseGermanLocale();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

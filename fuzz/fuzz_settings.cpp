@@ -3,7 +3,7 @@
 // from any loaded record reads back as the same record.
 #include "FakeStore.h"
 #include "FuzzSupport.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "settings/Settings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -81,12 +81,6 @@ void CheckLoaded(const Loaded& l, const QString& from)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    pw::fuzz::UseGermanLocale();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

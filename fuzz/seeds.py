@@ -74,7 +74,7 @@ def sentences(names):
 
 
 def numbers():
-    texts = quoted_strings("tests/geodesy/NumberRulesTest.cpp") + [
+    texts = quoted_strings("tests/numbertexts/NumberRulesTest.cpp") + [
         "6371,00079", "1 E - 3", "-.5e+2", "4800,N,8,1", "52.5°", "1E999", "0" * 900 + "1"]
     seeds = []
     for t in texts:

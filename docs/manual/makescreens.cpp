@@ -5,7 +5,7 @@
 // Writes hauptfenster.png, grundeinstellungen.png, info.png, peilung.png and karte.png.
 #include "app/OptionsCommand.h"
 #include "app/PeilwerkProgram.h"
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
 #include "ui/FrmAbout.h"
 #include "ui/FrmMap.h"
 #include "ui/FrmPeilung.h"

@@ -1,6 +1,6 @@
 #include "adif/AdifAnnotator.h"
 
-#include "calculation/Calculator.h"
+#include "calculation/PairScore.h"
 #include "geodesy/GreatCircle.h"
 #include "geodesy/LocatorLengths.h"
 
@@ -38,10 +38,11 @@ std::optional<Grid> ReadGrid(std::string_view text)
         if (digitPlace ? (c < u'0' || c > u'9') : (c < u'A' || c > u'X'))
             return std::nullopt;
     }
-    const LocatorPoint p = ReadLocatorOfAnyLength(QStringView(upper, static_cast<qsizetype>(text.size())));
-    if (p.verdict != LocatorVerdict::Accepted)
+    const Checked<LonLat> p =
+        ReadLocator(QStringView(upper, static_cast<qsizetype>(text.size())), LocatorLengths::FourToTen);
+    if (!p)
         return std::nullopt;
-    return Grid{p.lon, p.lat};
+    return Grid{p->lon, p->lat};
 }
 
 std::string OneDecimal(double v)
@@ -177,10 +178,12 @@ private:
         // speak of, and it has no bearing.
         std::string distanceText = "0.0";
         std::optional<std::string> bearingText;
-        if (CheckStationPair(own->lon - remote->lon, own->lat - remote->lat) == PairCheck::Ok) {
-            const auto qrb = GreatCircleQrb(own->lat, remote->lat, own->lon, remote->lon, options_.radiusKm);
-            if (!qrb)
-                return;
+        const Checked<PathLeg> pair =
+            ScorePair({own->lon, own->lat}, {remote->lon, remote->lat}, options_.radiusKm);
+        if (!pair && pair.refusal().reason == Rejection::RadiusOverflow)
+            return;
+        if (pair) {
+            const PathLeg* qrb = &*pair;
             distanceText = OneDecimal(qrb->distanceKm);
             if (qrb->bearingDeg) {
                 bearingText = OneDecimal(*qrb->bearingDeg);

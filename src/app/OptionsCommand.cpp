@@ -1,6 +1,6 @@
 #include "app/OptionsCommand.h"
 
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
 #include "platform/SerialPort.h"
 #include "platform/SettingsStore.h"
 #include "settings/ProgramTexts.h"

@@ -1,6 +1,7 @@
 #include "calculation/BearingDetails.h"
 
-#include "geodesy/NumberRules.h"
+#include "calculation/ResultTexts.h"
+#include "numbertexts/NumberFormat.h"
 
 #include <QStringList>
 
@@ -8,10 +9,10 @@ namespace pw {
 
 std::optional<BearingDetails> DetailsOf(const BearingPair& p)
 {
-    const std::optional<Qrb> outward =
-        GreatCircleQrb(p.myLat, p.remoteLat, p.myLon, p.remoteLon, p.radiusKm);
-    const std::optional<Qrb> back =
-        GreatCircleQrb(p.remoteLat, p.myLat, p.remoteLon, p.myLon, p.radiusKm);
+    const LonLat own{p.myLon, p.myLat};
+    const LonLat remote{p.remoteLon, p.remoteLat};
+    const std::optional<Qrb> outward = GreatCircleQrb(own, remote, p.radiusKm);
+    const std::optional<Qrb> back = GreatCircleQrb(remote, own, p.radiusKm);
     if (!outward || !back)
         return std::nullopt;
 
@@ -29,7 +30,8 @@ std::optional<BearingDetails> DetailsOf(const BearingPair& p)
     d.reverseShortBearing = BearingText(d.reverseShort.bearingDeg);
     d.reverseLongBearing = BearingText(d.reverseLong.bearingDeg);
     // The pattern of the earth-radius list.
-    d.radius = FormatNumber(p.radiusKm, u"###0.0######");
+    static constexpr NumberFormat radiusPattern(u"###0.0######");
+    d.radius = radiusPattern.format(p.radiusKm);
     d.own = p.own;
     d.remote = p.remote;
     return d;

@@ -27,6 +27,8 @@ struct BearingPair {
     double radiusKm = 0;
     StationTexts own;
     StationTexts remote;
+    // The bearing as its text shows it; none where the text is "-".
+    std::optional<double> shownBearingDeg;
 };
 
 struct BearingDetails {

@@ -1,7 +1,6 @@
 #include "calculation/CoordText.h"
 
-#include "geodesy/NumberRules.h"
-#include "platform/MessageService.h"
+#include "numbertexts/NumberRules.h"
 
 #include <cmath>
 
@@ -21,55 +20,37 @@ constexpr double lonMinuteLimit = 59.999;
 constexpr double latMinuteLimit = 59.99999;
 constexpr double secondLimit = 59.99999;
 
-const QString rejectTitle = QStringLiteral(" Falsche Gradeingabe !");
-const QString formatHint = QStringLiteral(" ( wie x°x'x");
-const QString dmsLonHint = QStringLiteral(" ( max ±179° 59' 59,99999");
-const QString dmsLatHint = QStringLiteral(" ( max ±89° 59' 59,99999");
-const QString decLonHint = QStringLiteral(" ( max ±179,9999999°");
-const QString decLatHint = QStringLiteral(" ( max ±89,9999999°");
-
 struct Axis {
     double bound;
     double minuteLimit;
-    const QString& dmsRangeHint;
-    const QString& decimalRangeHint;
+    Rejection beyondDegrees;
+    Rejection beyondDecimal;
 };
 
-const Axis lonAxis{lonBound, lonMinuteLimit, dmsLonHint, decLonHint};
-const Axis latAxis{latBound, latMinuteLimit, dmsLatHint, decLatHint};
+const Axis lonAxis{lonBound, lonMinuteLimit, Rejection::LongitudeBeyondDegrees,
+                   Rejection::LongitudeBeyondDecimal};
+const Axis latAxis{latBound, latMinuteLimit, Rejection::LatitudeBeyondDegrees,
+                   Rejection::LatitudeBeyondDecimal};
 
-// The rejected text, its hint, the second mark and " ) ", without a beep.
-void Reject(MessageService& messages, const QString& text, const QString& hint)
-{
-    messages.show(text + hint + secondMark + QStringLiteral(" ) "), rejectTitle, MsgButtons::Ok,
-                  MsgIcon::Exclamation);
-}
+using Degrees = Checked<double>;
 
 // Written so that NaN and infinities fail too.
 bool Inside(double value, double bound) { return std::fabs(value) < bound; }
 
-std::optional<double> ParseDecimal(const QString& text, const Axis& axis, MessageService& messages)
+Degrees ReadDecimal(const QString& text, const Axis& axis)
 {
     const double value = LeadingNumber(CommaToPoint(text));
-    if (!Inside(value, axis.bound)) {
-        Reject(messages, text, axis.decimalRangeHint);
-        return std::nullopt;
-    }
+    if (!Inside(value, axis.bound))
+        return Refusal{axis.beyondDecimal, text};
     return value;
 }
 
 // Degrees, "°", minutes, "'", seconds, '"'; a leading "-" makes the value negative. Blanks
 // between the parts are skipped by the number reading, so the written form reads back.
-std::optional<double> ParseDms(const QString& t, const Axis& axis, MessageService& messages)
+Degrees ReadDms(const QString& t, const Axis& axis)
 {
-    const auto formatError = [&] {
-        Reject(messages, t, formatHint);
-        return std::nullopt;
-    };
-    const auto rangeError = [&] {
-        Reject(messages, t, axis.dmsRangeHint);
-        return std::nullopt;
-    };
+    const auto formatError = [&t] { return Refusal{Rejection::DegreesFormWrong, t}; };
+    const auto rangeError = [&t, &axis] { return Refusal{axis.beyondDegrees, t}; };
 
     const qsizetype degreeAt = t.indexOf(degreeSign);
     if (degreeAt <= 0)
@@ -102,31 +83,33 @@ std::optional<double> ParseDms(const QString& t, const Axis& axis, MessageServic
     return negative ? -value : value;
 }
 
-std::optional<double> Parse(const QString& text, const Axis& axis, bool gradDezimal,
-                            MessageService& messages)
+Degrees Read(const QString& text, const Axis& axis, bool decimalDegrees)
 {
-    return gradDezimal ? ParseDecimal(text, axis, messages) : ParseDms(text, axis, messages);
+    return decimalDegrees ? ReadDecimal(text, axis) : ReadDms(text, axis);
 }
 
 } // namespace
 
-std::optional<LonLat> ParseCoordText(const QString& lonText, const QString& latText,
-                                     bool gradDezimal, MessageService& messages)
+bool InsideLongitudeLimits(double degrees) { return Inside(degrees, lonBound); }
+bool InsideLatitudeLimits(double degrees) { return Inside(degrees, latBound); }
+
+Checked<LonLat> ReadCoordinates(const QString& lonText, const QString& latText,
+                                bool decimalDegrees)
 {
-    const std::optional<double> lon = Parse(lonText, lonAxis, gradDezimal, messages);
+    const Degrees lon = Read(lonText, lonAxis, decimalDegrees);
     if (!lon)
-        return std::nullopt;
-    const std::optional<double> lat = Parse(latText, latAxis, gradDezimal, messages);
+        return lon.refusal();
+    const Degrees lat = Read(latText, latAxis, decimalDegrees);
     if (!lat)
-        return std::nullopt;
+        return lat.refusal();
     return LonLat{*lon, *lat};
 }
 
-QString FormatCoordText(double degrees, bool gradDezimal)
+QString FormatCoordText(double degrees, bool decimalDegrees)
 {
     const QString prefix = degrees < 0 ? QStringLiteral("-") : QString();
     const double a = std::fabs(degrees);
-    if (gradDezimal)
+    if (decimalDegrees)
         return prefix + GeneralNumber(a);
     const Dms d = SplitDms(a);
     return prefix + QLatin1Char(' ') + QString::number(d.deg) + degreeSign + QLatin1Char(' ')

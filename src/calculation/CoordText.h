@@ -1,26 +1,27 @@
 #pragma once
-// Coordinate text: the decimal and the degrees-minutes-seconds form, read with their limits and
-// messages, and written back.
+// Coordinate text: the decimal and the degrees-minutes-seconds form, read with their limits,
+// and written back.
+#include "geodesy/LonLat.h"
+#include "geodesy/Rejection.h"
+
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 namespace pw {
 
-class MessageService;
-
-struct LonLat {
-    double lon = 0;
-    double lat = 0;
-};
-
 // Reads one station's longitude and latitude text (longitude read and checked first). A
-// rejection shows " Falsche Gradeingabe !" (no beep) and gives nullopt.
-std::optional<LonLat> ParseCoordText(const QString& lonText, const QString& latText,
-                                     bool gradDezimal, MessageService& messages);
+// refusal names the rejected text: DegreesFormWrong, or the axis and form whose range it
+// leaves (LongitudeBeyondDecimal ...).
+Checked<LonLat> ReadCoordinates(const QString& lonText, const QString& latText,
+                                bool decimalDegrees);
 
-// Display text of one coordinate: "-13,375" / "- 13° 22' 30\"" style, by gradDezimal.
-QString FormatCoordText(double degrees, bool gradDezimal);
+// Whether a longitude or latitude in degrees lies strictly inside the limits of the coordinate
+// fields (180 and 90 degrees); NaN does not.
+bool InsideLongitudeLimits(double degrees);
+bool InsideLatitudeLimits(double degrees);
+
+// Display text of one coordinate: "-13,375" / "- 13° 22' 30\"" style, by decimalDegrees.
+QString FormatCoordText(double degrees, bool decimalDegrees);
 
 struct Dms {
     int16_t deg = 0;

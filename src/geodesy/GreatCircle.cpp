@@ -1,7 +1,5 @@
 #include "geodesy/GreatCircle.h"
 
-#include "geodesy/NumberRules.h"
-
 #include <cmath>
 
 namespace pw {
@@ -36,13 +34,12 @@ bool UsableEarthRadius(double radiusKm) { return radiusKm > 0 && radiusKm <= Max
 
 double ArcCos(double x) { return std::atan(-x / std::sqrt(-x * x + 1)) + 2 * std::atan(1.0); }
 
-std::optional<Qrb> GreatCircleQrb(double myLat, double remoteLat, double myLon, double remoteLon,
-                                  double radiusKm)
+std::optional<Qrb> GreatCircleQrb(LonLat own, LonLat remote, double radiusKm)
 {
-    const double lat1 = Rad(myLat);
-    const double lat2 = Rad(remoteLat);
+    const double lat1 = Rad(own.lat);
+    const double lat2 = Rad(remote.lat);
     // Each longitude is converted on its own; the difference is taken in radians.
-    const double dLon = Rad(remoteLon) - Rad(myLon);
+    const double dLon = Rad(remote.lon) - Rad(own.lon);
     const double sinLat1 = std::sin(lat1), cosLat1 = std::cos(lat1);
     const double sinLat2 = std::sin(lat2), cosLat2 = std::cos(lat2);
 
@@ -66,27 +63,6 @@ std::optional<Qrb> GreatCircleQrb(double myLat, double remoteLat, double myLon, 
         return std::nullopt;
     r.bearingDeg = b;
     return r;
-}
-
-double RadiusFromText(const QString& radiusText) { return LeadingNumber(CommaToPoint(radiusText)); }
-
-QString DistanceText(double distanceKm)
-{
-    QString text;
-    if (distanceKm < 10)
-        text = QStringLiteral("  ") + FormatNumber(distanceKm * 1000, u"0.0") + QStringLiteral(" m");
-    else
-        text = QStringLiteral(" ") + FormatNumber(distanceKm, u"0.00") + QStringLiteral(" km");
-    if (distanceKm < 1)
-        text = QStringLiteral("   ") + FormatNumber(distanceKm * 1000, u"0.00") + QStringLiteral(" m");
-    return text;
-}
-
-QString BearingText(std::optional<double> bearingDeg)
-{
-    if (!bearingDeg)
-        return QStringLiteral("-");
-    return FormatNumber(*bearingDeg, u"##0.0##") + QStringLiteral(" °");
 }
 
 } // namespace pw

@@ -1,6 +1,8 @@
 #pragma once
-// Great-circle distance and initial bearing on a sphere, and their display texts.
-#include <QString>
+// Great-circle distance and initial bearing on a sphere. The texts the program shows them in
+// are calculation/ResultTexts.
+#include "geodesy/LonLat.h"
+
 #include <array>
 #include <optional>
 
@@ -27,20 +29,10 @@ struct Qrb {
     std::optional<double> bearingDeg;    // none at 0 km or from the bearing limit on
 };
 
-// The numeric kernel: own latitude, remote latitude, own longitude, remote longitude in degrees
-// (this order), radius in km. nullopt on an arithmetic overflow: a result that is not finite,
+// The numeric kernel: from the own to the remote position, radius in km. nullopt on an
+// arithmetic overflow: a result that is not finite,
 // or a radius that is not usable, which could only give an overflowing or meaningless result.
 // No bearing from the same share of half the circumference on, on every sphere.
-std::optional<Qrb> GreatCircleQrb(double myLat, double remoteLat, double myLon, double remoteLon,
-                                  double radiusKm);
-
-// The radius of an earth-radius text: CommaToPoint, then the leading-number rule.
-double RadiusFromText(const QString& radiusText);
-
-// "  " + m "0.0" + " m" below 10 km, " " + km "0.00" + " km" otherwise, "   " + m "0.00" + " m"
-// below 1 km.
-QString DistanceText(double distanceKm);
-// "-" without a bearing, else the bearing "##0.0##" followed by " °".
-QString BearingText(std::optional<double> bearingDeg);
+std::optional<Qrb> GreatCircleQrb(LonLat own, LonLat remote, double radiusKm);
 
 } // namespace pw

@@ -1,7 +1,5 @@
 #include "geodesy/LocatorCodec.h"
 
-#include "platform/MessageService.h"
-
 #include <cmath>
 
 namespace pw {
@@ -42,12 +40,12 @@ QChar Digit(int value) { return QChar(static_cast<char16_t>(u'0' + value)); }
 
 } // namespace
 
-const std::array<int, 21> KleinfeldTable = {0, 1, 2, 2, 2, 1, 0, 0, 0, 0, 1,
+const std::array<int, 21> SmallFieldTable = {0, 1, 2, 2, 2, 1, 0, 0, 0, 0, 1,
                                             0, 0, 1, 2, 2, 2, 1, 0, 0, 1};
 
-QString CoordToLocator(double lon, double lat, bool loc10st)
+QString CoordToLocator(double lon, double lat, bool tenCharacters)
 {
-    return loc10st ? CoordToLocator10(lon, lat) : CoordToLocator6(lon, lat);
+    return tenCharacters ? CoordToLocator10(lon, lat) : CoordToLocator6(lon, lat);
 }
 
 QString CoordToLocator10(double lon, double lat)
@@ -131,35 +129,33 @@ LocatorCheck DecodeLocator(const QString& text, double& lon, double& lat)
     return LocatorCheck::Accepted;
 }
 
-bool LocatorToCoord(const QString& text, double& lon, double& lat, MessageService& messages)
+Checked<LonLat> ReadMaidenheadLocator(const QString& text)
 {
-    if (DecodeLocator(text, lon, lat) == LocatorCheck::Accepted)
-        return true;
-    messages.beep();
-    messages.show(text.left(10), QStringLiteral(" Falscher Locator !"), MsgButtons::Ok,
-                  MsgIcon::Exclamation);
-    return false;
+    LonLat p;
+    if (DecodeLocator(text, p.lon, p.lat) == LocatorCheck::Accepted)
+        return p;
+    return Refusal{Rejection::WrongLocator, text.left(10)};
 }
 
-QString QraToCoord(const QString& text, double& lon, double& lat)
+Checked<LonLat> ReadQraLocator(const QString& text)
 {
-    const QString bad = QStringLiteral(" Falscher Locator !");
+    const auto bad = [&text] { return Refusal{Rejection::WrongLocator, text}; };
     // Character codes of positions 1 to 5; 0 where the text has ended.
     int c[6] = {};
     for (qsizetype i = 0; i < text.size() && i < 5; ++i)
         c[i + 1] = text.at(i).unicode();
 
     if (c[3] < '0' || c[3] > '9' || c[4] < '0' || c[4] > '9' || c[5] < 'A' || c[5] > 'Z')
-        return bad;
+        return bad();
     int a = c[1] - 65;  // longitude zone, A = 0
     int b = c[2] - 64;  // latitude zone, A = 1
     int t = c[3] - 48;
     int u = c[4] - 48;
     const int k = c[5] - 64;  // small field, A = 1 ... J = 10
     if (10 * t + u > 80 || a < 0 || a > 25 || b < 1 || b > 26)
-        return bad;
+        return bad();
     if (k > 10 || k == 9)
-        return QStringLiteral(" KF falsch !");
+        return Refusal{Rejection::WrongSmallField, text};
 
     if (a > 21)
         a -= 26;  // W..Z: the four zones west of Greenwich
@@ -169,9 +165,10 @@ QString QraToCoord(const QString& text, double& lon, double& lat)
         t -= 1;
         u = 10;
     }
-    lat = (b + 40) - t / 8.0 - KleinfeldTable[static_cast<size_t>(k + 10)] / 24.0 - qraHalfRowLat;
-    lon = 2 * a + u / 5.0 + KleinfeldTable[static_cast<size_t>(k)] / 15.0 - qraColumnNudgeLon;
-    return {};
+    LonLat p;
+    p.lat = (b + 40) - t / 8.0 - SmallFieldTable[static_cast<size_t>(k + 10)] / 24.0 - qraHalfRowLat;
+    p.lon = 2 * a + u / 5.0 + SmallFieldTable[static_cast<size_t>(k)] / 15.0 - qraColumnNudgeLon;
+    return p;
 }
 
 } // namespace pw

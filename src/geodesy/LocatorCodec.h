@@ -1,15 +1,16 @@
 #pragma once
 // Maidenhead locators (6 and 10 characters, written and read) and the old 5-character QRA
 // locator (read only). Coordinates are decimal degrees, longitude first, east and north positive.
+#include "geodesy/LonLat.h"
+#include "geodesy/Rejection.h"
+
 #include <QString>
 #include <array>
 
 namespace pw {
 
-class MessageService;
-
-// 10 characters when `loc10st` is set, otherwise the 6-character rule of CoordToLocator6.
-QString CoordToLocator(double lon, double lat, bool loc10st);
+// 10 characters when `tenCharacters` is set, otherwise the 6-character rule of CoordToLocator6.
+QString CoordToLocator(double lon, double lat, bool tenCharacters);
 // The full 10-character rule in double precision.
 QString CoordToLocator10(double lon, double lat);
 // 6 characters: both coordinates cut to hundredths toward zero, then single precision.
@@ -17,20 +18,20 @@ QString CoordToLocator6(double lon, double lat);
 
 enum class LocatorCheck { Accepted, RejectedInFirstSix, RejectedInExtension };
 
-// The pure decoder behind LocatorToCoord: on acceptance lon/lat hold the subsquare centre
+// The decoder behind ReadMaidenheadLocator: on acceptance lon/lat hold the subsquare centre
 // (6 characters) or the south-west corner of the smallest cell given (7 to 10). A rejection in
 // the first six leaves them untouched; one in positions 7 to 10 leaves the subsquare centre.
 LocatorCheck DecodeLocator(const QString& text, double& lon, double& lat);
 
-// DecodeLocator, and on a rejection the beep and the " Falscher Locator !" box showing the
-// text (its first 10 characters). False after a rejection.
-bool LocatorToCoord(const QString& text, double& lon, double& lat, MessageService& messages);
+// DecodeLocator as a result: the position, or WrongLocator with the text (its first 10
+// characters).
+Checked<LonLat> ReadMaidenheadLocator(const QString& text);
 
 // Column (index k) and row (index k + 10) of the QRA small field with letter number k (A = 1).
-extern const std::array<int, 21> KleinfeldTable;
+extern const std::array<int, 21> SmallFieldTable;
 
-// Reads a 5-character QRA locator. Returns "" on success (lon/lat hold the small field's
-// centre), else " Falscher Locator !" or " KF falsch !" with lon/lat unchanged.
-QString QraToCoord(const QString& text, double& lon, double& lat);
+// Reads a 5-character QRA locator: the small field's centre, or WrongLocator or
+// WrongSmallField with the text.
+Checked<LonLat> ReadQraLocator(const QString& text);
 
 } // namespace pw

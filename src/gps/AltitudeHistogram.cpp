@@ -1,6 +1,6 @@
 #include "gps/AltitudeHistogram.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "settings/ProgramTexts.h"
 
 #include <cmath>

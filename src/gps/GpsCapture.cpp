@@ -1,6 +1,6 @@
 #include "gps/GpsCapture.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "gps/GpsdProtocol.h"
 #include "platform/Clock.h"
 #include "platform/GpsdConnection.h"

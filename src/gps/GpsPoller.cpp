@@ -1,6 +1,6 @@
 #include "gps/GpsPoller.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/NmeaSentence.h"
 #include "gps/NmeaValues.h"

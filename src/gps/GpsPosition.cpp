@@ -1,6 +1,6 @@
 #include "gps/GpsPosition.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 namespace pw {
 

@@ -1,6 +1,6 @@
 #include "gps/HeightReport.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/PrintZones.h"
 #include "gps/RegionalDate.h"

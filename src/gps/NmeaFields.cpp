@@ -1,6 +1,6 @@
 #include "gps/NmeaFields.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <QRegularExpression>
 

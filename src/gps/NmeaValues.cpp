@@ -1,6 +1,6 @@
 #include "gps/NmeaValues.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -54,7 +54,7 @@ NmeaAngle DecodeNmeaAngle(const QString& text, bool longitude)
         a.minutes = FormatNumber(minutes >= 60 ? 0 : minutes, u"00");
         if (minutes >= 60) {
             const QString width(std::max<qsizetype>(a.degrees.size(), 1), QLatin1Char('0'));
-            a.degrees = FormatNumber(LeadingNumber(a.degrees) + 1, width);
+            a.degrees = FormatNumber(LeadingNumber(a.degrees) + 1, NumberFormat::FromPattern(width));
         }
     }
     if (longitude)

@@ -1,5 +1,7 @@
 #include "map/MapFeatures.h"
 
+#include "calculation/ResultTexts.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -37,7 +39,7 @@ MapFeatures DescribeMap(const MapScene& scene)
     mark.position = AzimuthalProjection::Place(mark.sighting);
     // The texts are the main window's, from the same routine and radius.
     const std::optional<Qrb> qrb =
-        GreatCircleQrb(own.lat, remote.lat, own.lon, remote.lon, scene.earthRadiusKm);
+        GreatCircleQrb(own, remote, scene.earthRadiusKm);
     mark.label << scene.remote->locator;
     if (qrb)
         mark.label << DistanceText(qrb->distanceKm).trimmed() << BearingText(qrb->bearingDeg);

@@ -1,5 +1,6 @@
 #include "map/MapPointInfo.h"
 
+#include "calculation/ResultTexts.h"
 #include "geodesy/LocatorCodec.h"
 
 #include <cmath>
@@ -15,8 +16,7 @@ std::optional<MapPointInfo> PointInfo(const MapScene& scene, DiscPoint at, bool 
     info.position = projection.Reverse(at);
     info.locator = CoordToLocator(info.position.lon, info.position.lat, loc10st);
     const LonLat own = scene.own->position;
-    const std::optional<Qrb> qrb = GreatCircleQrb(own.lat, info.position.lat, own.lon,
-                                                  info.position.lon, scene.earthRadiusKm);
+    const std::optional<Qrb> qrb = GreatCircleQrb(own, info.position, scene.earthRadiusKm);
     if (!qrb)
         return std::nullopt;
     info.distance = DistanceText(qrb->distanceKm).trimmed();

@@ -1,6 +1,6 @@
 #include "rotator/RotorTexts.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "settings/Settings.h"
 
 #include "geodesy/GreatCircle.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "platform/SettingsStore.h"
 #include "settings/ProgramTexts.h"
 

@@ -1,7 +1,7 @@
 #include "ui/EarthRadiusList.h"
 
 #include "geodesy/GreatCircle.h"
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <QComboBox>
 

@@ -53,7 +53,7 @@ QFont WindowFont()
 FrmMain::FrmMain(Context context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ctx_(context), calculator_(*this, context.settings, context.messages)
+      ctx_(context), calculation_(*this, context.messages, context.settings)
 {
     RegisterUiResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -362,15 +362,16 @@ void FrmMain::setBearingCaption(const QString& value)
 {
     bearingLabel_->setText(value);
     shownResult_.reset();
-    if (!value.isEmpty()) {
-        // Written by the calculation right after the distance, from the coordinates in its
-        // record and the radius text as they are at this moment.
-        const CalcMemory& m = calculator_.memory();
-        shownResult_ = BearingPair{m.myLat, m.myLon, m.remoteLat, m.remoteLon,
-                                   RadiusFromText(radiusText()),
-                                   {text(Field::MyLoc), text(Field::MyLg), text(Field::MyBr)},
-                                   {text(Field::FremdLoc), text(Field::FremdLg), text(Field::FremdBr)}};
-    }
+    shownBearing_.reset();
+    refreshCommandStates();
+    emit resultChanged();
+}
+
+void FrmMain::showResult(const QString& bearingText, const BearingPair& pair)
+{
+    bearingLabel_->setText(bearingText);
+    shownResult_ = pair;
+    shownBearing_ = pair.shownBearingDeg;
     refreshCommandStates();
     emit resultChanged();
 }

@@ -30,8 +30,8 @@
 // UnlockInputs. The one place that connects the routines of the other windows and the GPS
 // receiver is the program itself (PeilwerkProgram, src/app).
 #include "calculation/BearingDetails.h"
-#include "calculation/Calculator.h"
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
+#include "ui/CalculationApplier.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -88,8 +88,8 @@ public:
     bool inputsLocked() const;
 
     // Commands and key rules.
-    // The one entry that runs Calculate on the window's texts; the commands, the map and the
-    // GPS poll all calculate through it.
+    // The one entry that runs Calculate on the window's texts and performs its steps; the
+    // commands, the map and the GPS poll all calculate through it.
     void calculate();
     void calculateCommand();                // Calculate, then the focus to tbFremdLoc
     void reverseBearingCommand();           // the reverse-bearing message
@@ -115,8 +115,8 @@ public:
     void setUnloadHandler(std::function<void()> handler) { unload_ = std::move(handler); }
 
     // The GPS log entry, written at each log point of a calculation.
-    void setGpsLogHook(std::function<void()> hook) { calculator_.setGpsLogHook(std::move(hook)); }
-    const CalcMemory& calculationMemory() const { return calculator_.memory(); }
+    void setGpsLogHook(std::function<void()> hook) { calculation_.setGpsLogHook(std::move(hook)); }
+    const CalcMemory& calculationMemory() const { return calculation_.memory(); }
     QTimer& gpsTimer() { return *gpsTimer_; }
     StatusPanels& statusPanels() { return *panels_; }
     QAction* action(Command command) const;
@@ -139,6 +139,7 @@ public:
     void setDistanceCaption(const QString& text) override;
     QString bearingCaption() const override;
     void setBearingCaption(const QString& text) override;
+    void showResult(const QString& bearingText, const BearingPair& pair) override;
     QString infoText() const override;
     void setInfoText(const QString& text) override;
     QString kursText() const override;
@@ -187,7 +188,7 @@ private:
     QLineEdit* edit(Field field) const;
 
     Context ctx_;
-    Calculator calculator_;
+    CalculationApplier calculation_;
 
     std::array<QLineEdit*, 6> edits_{};  // by Field
     QComboBox* radiusBox_ = nullptr;
@@ -206,6 +207,8 @@ private:
     std::map<Command, std::function<void()>> routines_;
     std::map<Command, std::function<bool()>> conditions_;
     std::optional<BearingPair> shownResult_;
+    // The bearing lblRichtung shows, as a number: none for "-" or a text not calculated here.
+    std::optional<double> shownBearing_;
     std::function<void()> timerTick_;
     std::function<void()> gpsActivation_;
     std::function<void(int, Qt::KeyboardModifiers)> keyUpHook_;

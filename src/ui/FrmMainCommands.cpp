@@ -1,7 +1,8 @@
 // frmMain: menus, tool bar, the commands behind them and the key rules of the key preview.
 #include "ui/FrmMain.h"
 
-#include "geodesy/NumberRules.h"
+#include "calculation/TrimBlanks.h"
+#include "numbertexts/NumberFormat.h"
 #include "platform/MessageService.h"
 #include "settings/AppSettings.h"
 #include "settings/ProgramTexts.h"
@@ -49,17 +50,6 @@ QLineEdit* textControl(QWidget* focus)
     if (auto* combo = qobject_cast<QComboBox*>(focus))
         return combo->lineEdit();
     return nullptr;
-}
-
-// Leading and trailing blanks only; other white space stays.
-QString trimBlanks(const QString& text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && text.at(from) == QLatin1Char(' '))
-        ++from;
-    while (to > from && text.at(to - 1) == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
 }
 
 // The Right-arrow key: a selection collapses to its right end, otherwise one step right.
@@ -218,7 +208,7 @@ bool FrmMain::insertMode() const
 
 void FrmMain::calculate()
 {
-    calculator_.Calculate();
+    calculation_.Calculate();
 }
 
 void FrmMain::calculateCommand()
@@ -227,15 +217,16 @@ void FrmMain::calculateCommand()
     edit(Field::FremdLoc)->setFocus();
 }
 
+// From the bearing as shown; "-", no bearing, turns like 0 degrees.
 void FrmMain::reverseBearingCommand()
 {
-    const QString bearing = bearingCaption();
-    if (bearing.isEmpty())
+    if (bearingCaption().isEmpty())
         return;
-    double b = LeadingNumber(CommaToPoint(bearing)) + HalfTurn;
+    static constexpr NumberFormat reversePattern(u"##0.0#");
+    double b = shownBearing_.value_or(0) + HalfTurn;
     if (b > FullTurn)
         b -= FullTurn;
-    ctx_.messages.show(FormatNumber(b, u"##0.0#") + QStringLiteral(" °"),
+    ctx_.messages.show(reversePattern.format(b) + QStringLiteral(" °"),
                        QStringLiteral(" Gegenrichtung"), MsgButtons::Ok, MsgIcon::Information);
 }
 
@@ -274,7 +265,7 @@ void FrmMain::keyTyped(QChar typed)
         // Enter: trim the focused control's text, then calculate; the focus stays.
         if (QLineEdit* line = textControl(QApplication::focusWidget());
             line && line->window() == this) {
-            const QString trimmed = trimBlanks(line->text());
+            const QString trimmed = TrimBlanks(line->text());
             if (trimmed != line->text())
                 line->setText(trimmed);
         }

@@ -2,7 +2,7 @@
 // OK and the rotator check. The controls and their layout: FrmOptionsLayout.cpp.
 #include "ui/FrmOptions.h"
 
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 #include "rotator/RotctldClient.h"
 #include "rotator/RotorTexts.h"
 #include "settings/ProgramTexts.h"

@@ -1,6 +1,6 @@
 #include "ui/GpsPollApplier.h"
 
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
 #include "settings/AppSettings.h"
 
 #include <algorithm>

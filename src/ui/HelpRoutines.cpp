@@ -1,6 +1,6 @@
 #include "ui/HelpRoutines.h"
 
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
 #include "platform/AssociatedProgram.h"
 #include "platform/MessageService.h"
 #include "platform/ProcessLauncher.h"

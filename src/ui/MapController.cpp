@@ -1,7 +1,9 @@
 #include "ui/MapController.h"
 
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 #include "geodesy/LocatorCodec.h"
+#include "geodesy/LocatorLengths.h"
 #include "settings/AppSettings.h"
 #include "ui/FrmMain.h"
 #include "ui/FrmMap.h"
@@ -16,23 +18,13 @@ namespace {
 // locator is a cell of 5 by 2 km at the south pole's antimeridian, where no station sits.
 const QString GpsPlaceholderLocator = QStringLiteral("AA00AA");
 
-constexpr qsizetype QraLength = 5;
-constexpr qsizetype MinMaidenheadLength = 6;
-constexpr qsizetype MaxMaidenheadLength = 10;
-
 // The own station of a locator text alone, before any calculation.
 std::optional<LonLat> DecodeOwnLocator(const QString& text)
 {
-    const QString locator = text.trimmed().toUpper();
-    double lon = 0, lat = 0;
-    if (locator.size() == QraLength) {
-        if (!QraToCoord(locator, lon, lat).isEmpty())
-            return std::nullopt;
-    } else if (locator.size() < MinMaidenheadLength || locator.size() > MaxMaidenheadLength ||
-               DecodeLocator(locator, lon, lat) != LocatorCheck::Accepted) {
+    const Checked<LonLat> own = ReadLocator(text.trimmed().toUpper(), LocatorLengths::FiveToTen);
+    if (!own)
         return std::nullopt;
-    }
-    return LonLat{lon, lat};
+    return *own;
 }
 
 } // namespace

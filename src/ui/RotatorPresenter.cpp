@@ -29,7 +29,7 @@ std::optional<double> RotatorPresenter::shortBearing() const
     if (!pair)
         return std::nullopt;
     const std::optional<Qrb> qrb =
-        GreatCircleQrb(pair->myLat, pair->remoteLat, pair->myLon, pair->remoteLon, pair->radiusKm);
+        GreatCircleQrb({pair->myLon, pair->myLat}, {pair->remoteLon, pair->remoteLat}, pair->radiusKm);
     return qrb ? qrb->bearingDeg : std::nullopt;
 }
 

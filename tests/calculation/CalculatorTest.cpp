@@ -1,7 +1,10 @@
 // Calculate over the six entry texts: which station is resolved from what, what is written back,
 // what is recorded, and every message on the way.
+#include "calculation/ResultTexts.h"
 #include "settings/ProgramTexts.h"
-#include "calculation/Calculator.h"
+#include "calculation/Calculation.h"
+#include "calculation/RejectionMessages.h"
+#include "ui/CalculationApplier.h"
 
 #include "settings/AppSettings.h"
 #include "support/FakeMainView.h"
@@ -89,23 +92,23 @@ protected:
     void ExpectRecorded(const Station& own, const Station& remote) const
     {
         const CalcMemory& m = calc.memory();
-        EXPECT_EQ(m.lastMyLoc, own.loc);
-        EXPECT_EQ(m.lastMyLg, own.lg);
-        EXPECT_EQ(m.lastMyBr, own.br);
-        EXPECT_EQ(m.lastFremdLoc, remote.loc);
-        EXPECT_EQ(m.lastFremdLg, remote.lg);
-        EXPECT_EQ(m.lastFremdBr, remote.br);
+        EXPECT_EQ(m.lastOwnLocator, own.loc);
+        EXPECT_EQ(m.lastOwnLongitude, own.lg);
+        EXPECT_EQ(m.lastOwnLatitude, own.br);
+        EXPECT_EQ(m.lastRemoteLocator, remote.loc);
+        EXPECT_EQ(m.lastRemoteLongitude, remote.lg);
+        EXPECT_EQ(m.lastRemoteLatitude, remote.br);
     }
 
     void ExpectSameMemory(const CalcMemory& a) const
     {
         const CalcMemory& b = calc.memory();
-        EXPECT_EQ(a.lastMyLoc, b.lastMyLoc);
-        EXPECT_EQ(a.lastMyLg, b.lastMyLg);
-        EXPECT_EQ(a.lastMyBr, b.lastMyBr);
-        EXPECT_EQ(a.lastFremdLoc, b.lastFremdLoc);
-        EXPECT_EQ(a.lastFremdLg, b.lastFremdLg);
-        EXPECT_EQ(a.lastFremdBr, b.lastFremdBr);
+        EXPECT_EQ(a.lastOwnLocator, b.lastOwnLocator);
+        EXPECT_EQ(a.lastOwnLongitude, b.lastOwnLongitude);
+        EXPECT_EQ(a.lastOwnLatitude, b.lastOwnLatitude);
+        EXPECT_EQ(a.lastRemoteLocator, b.lastRemoteLocator);
+        EXPECT_EQ(a.lastRemoteLongitude, b.lastRemoteLongitude);
+        EXPECT_EQ(a.lastRemoteLatitude, b.lastRemoteLatitude);
         EXPECT_EQ(a.myLon, b.myLon);
         EXPECT_EQ(a.myLat, b.myLat);
         EXPECT_EQ(a.remoteLon, b.remoteLon);
@@ -115,7 +118,7 @@ protected:
     FakeMainView view;
     FakeMessages messages;
     AppSettings settings;
-    Calculator calc{view, settings, messages};
+    CalculationApplier calc{view, messages, settings};
     int logCalls = 0;
     QString loggedLocator;
 };
@@ -216,9 +219,9 @@ TEST_F(CalculateTest, EditedRemoteLocatorRewritesTheRemoteCoordinates)
     EXPECT_EQ(Text(Field::FremdBr), u"51,5208333333333"_s);
     const CalcMemory& m = calc.memory();
     // Only the remote texts are recorded, the locator as it stands in its field.
-    EXPECT_EQ(m.lastFremdLoc, u"IO91SM"_s);
-    EXPECT_EQ(m.lastFremdBr, u"51,5208333333333"_s);
-    EXPECT_EQ(m.lastMyLoc, first.lastMyLoc);
+    EXPECT_EQ(m.lastRemoteLocator, u"IO91SM"_s);
+    EXPECT_EQ(m.lastRemoteLatitude, u"51,5208333333333"_s);
+    EXPECT_EQ(m.lastOwnLocator, first.lastOwnLocator);
     EXPECT_NEAR(m.remoteLon, -0.4583333333, 1e-9);
 }
 
@@ -230,7 +233,7 @@ TEST_F(CalculateTest, EditedRemoteCoordinatesRewriteOnlyTheRemoteLocator)
     Run();
     EXPECT_EQ((QList<Field>{Field::FremdLoc}), view.writes);
     EXPECT_EQ(Text(Field::FremdLoc), u"JO51TM"_s);
-    EXPECT_EQ(calc.memory().lastFremdBr, u"51,5"_s);
+    EXPECT_EQ(calc.memory().lastRemoteLatitude, u"51,5"_s);
     EXPECT_DOUBLE_EQ(calc.memory().remoteLat, 51.5);
 }
 
@@ -244,7 +247,7 @@ TEST_F(CalculateTest, OnlyTheFirstChangeIsActedOn)
     Run();
     EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
     EXPECT_EQ(Text(Field::FremdLg), u"11,6"_s);
-    EXPECT_EQ(calc.memory().lastFremdLoc, u"IO91SM"_s);
+    EXPECT_EQ(calc.memory().lastRemoteLocator, u"IO91SM"_s);
     Run();
     EXPECT_TRUE(view.writes.isEmpty());
 }
@@ -350,8 +353,8 @@ TEST_F(CalculateTest, CoincidentPointsShowZeroAndKeepTheBearing)
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(messages.shown[0].beepsBefore, 1);
     // The texts are recorded as they stand.
-    EXPECT_EQ(calc.memory().lastFremdLoc, u"JO62QM"_s);
-    EXPECT_EQ(calc.memory().lastFremdLg, u"13,375"_s);
+    EXPECT_EQ(calc.memory().lastRemoteLocator, u"JO62QM"_s);
+    EXPECT_EQ(calc.memory().lastRemoteLongitude, u"13,375"_s);
 }
 
 // 2026-12-18: a station on the equator or the prime meridian counted as not yet known, so its
@@ -459,8 +462,8 @@ TEST_F(CalculateTest, UnusableRadiusShowsNoResultAndSaysSoInTheInfoLine)
         EXPECT_EQ(view.distance, QString());
         EXPECT_EQ(view.bearing, QString());
         EXPECT_EQ(view.info, RadiusOverflowNote);
-        EXPECT_EQ(calc.memory().lastMyLoc, u"JO62QM"_s);
-        EXPECT_EQ(calc.memory().lastFremdLg, u"11,625"_s);
+        EXPECT_EQ(calc.memory().lastOwnLocator, u"JO62QM"_s);
+        EXPECT_EQ(calc.memory().lastRemoteLongitude, u"11,625"_s);
     }
     // A usable radius gives the result again and takes the note back; a note of the receiver
     // stays.
@@ -524,17 +527,86 @@ TEST_F(CalculateTest, LogPointsSeeTheNewOwnLocator)
     EXPECT_EQ(loggedLocator, u"JO62QM"_s);
 }
 
-TEST_F(CalculateTest, FailingLogHookTakesTheFailurePath)
+// The input of two stations given by their locators, in the decimal form.
+CalculationInput LocatorInput(const QString& own, const QString& remote)
 {
-    settings.gpsStatus = GpsStatus::On;
-    settings.writeGpsLog = true;
-    calc.setGpsLogHook([] { throw std::runtime_error("GPS_Protokoll.txt"); });
-    Enter({u"jo62qm"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
-    Run();
-    EXPECT_EQ(messages.beeps, 1);
-    EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(calc.memory().lastMyLoc, u"JO62QM"_s);
-    EXPECT_FALSE(view.distance.isEmpty());
+    CalculationInput in;
+    in.texts[IndexOf(Field::MyLoc)] = own;
+    in.texts[IndexOf(Field::FremdLoc)] = remote;
+    in.radiusText = u"6371,00079"_s;
+    in.radiusKm = radiusKm;
+    in.decimalDegrees = true;
+    return in;
+}
+
+// The calculation as a record, without a window: the log point is a step in its place, after
+// the result is shown and with the own locator it was reached with.
+TEST(Calculation, LogPointIsAStepAfterTheResult)
+{
+    CalculationInput in = LocatorInput(u"jo62qm"_s, u"JN58TD"_s);
+    in.logPointsDue = true;
+    const CalculationResult r = Calculate(in, {});
+    using Kind = CalculationStep::Kind;
+    std::vector<Kind> kinds;
+    for (const CalculationStep& s : r.steps)
+        kinds.push_back(s.kind);
+    const std::vector<Kind> expected = {
+        Kind::SetText, Kind::SetText, Kind::SetText,               // own: MyLg, MyBr, MyLoc
+        Kind::SetText, Kind::SetText, Kind::SetText,               // remote: FremdLoc, Lg, Br
+        Kind::SetDistance, Kind::SetBearing, Kind::LogPoint, Kind::TakeBackRadiusNote};
+    ASSERT_EQ(kinds, expected);
+    EXPECT_EQ(r.steps[8].text, u"JO62QM"_s);
+    EXPECT_EQ(r.memory.lastOwnLocator, u"JO62QM"_s);
+
+    in.logPointsDue = false;
+    for (const CalculationStep& s : Calculate(in, {}).steps)
+        EXPECT_NE(s.kind, Kind::LogPoint);
+}
+
+// The shown result is handed on with the numbers its texts were made from, so that nothing
+// reads a label back.
+TEST(Calculation, ShownResultCarriesItsNumbers)
+{
+    CalculationInput in = LocatorInput(u"JO62QM"_s, u"JN58TD"_s);
+    const CalculationResult r = Calculate(in, {});
+    ASSERT_TRUE(r.shown);
+    EXPECT_EQ(r.shown->own.locator, u"JO62QM"_s);
+    EXPECT_EQ(r.shown->remote.longitude, u"11,625"_s);
+    EXPECT_EQ(r.shown->radiusKm, radiusKm);
+    EXPECT_DOUBLE_EQ(r.shown->myLat, r.memory.myLat);
+    const auto bearing = std::find_if(r.steps.begin(), r.steps.end(), [](const CalculationStep& s) {
+        return s.kind == CalculationStep::Kind::SetBearing;
+    });
+    ASSERT_NE(bearing, r.steps.end());
+    ASSERT_TRUE(r.shown->shownBearingDeg);
+    EXPECT_EQ(bearing->text, BearingText(*r.shown->shownBearingDeg));
+    EXPECT_NEAR(*r.shown->shownBearingDeg, LabelNumber(bearing->text), 1e-12);
+
+    // A failure leaves no result shown.
+    in.texts[IndexOf(Field::FremdLoc)] = u"JO62QM"_s;
+    EXPECT_FALSE(Calculate(in, r.memory).shown);
+}
+
+// A rejected locator: the fields written on the way, the box while they show, then the typed
+// texts back, in this order.
+TEST(Calculation, RejectionStepsEndWithTheTypedTexts)
+{
+    const CalculationInput in = LocatorInput(u"jo62qm"_s, u"jn58t"_s);
+    const CalculationResult r = Calculate(in, {});
+    QStringList seen;
+    for (const CalculationStep& s : r.steps) {
+        if (s.kind == CalculationStep::Kind::SetText)
+            seen << QString::number(IndexOf(s.field)) + u'=' + s.text;
+        else if (s.kind == CalculationStep::Kind::Message)
+            seen << MessageOf(s.refusal).title + u':' + s.refusal.text;
+        else
+            seen << u"?"_s;
+    }
+    const QStringList expected = {u"1=13,375"_s, u"2=52,5208333333333"_s, u"0=JO62QM"_s,
+                                  u"3=JN58T"_s, u" KF falsch !:JN58T"_s, u"0=jo62qm"_s,
+                                  u"1="_s, u"2="_s, u"3=jn58t"_s};
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(r.memory.myKnown);
 }
 
 // Odd texts in any field: no crash, and the record never holds a value that is not finite.

@@ -3,6 +3,7 @@
 #include "calculation/CoordText.h"
 
 #include "support/FakeMessages.h"
+#include "ui/CalculationApplier.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -18,6 +19,18 @@ using namespace Qt::StringLiterals;
 
 using test::FakeMessages;
 
+// The coordinates, or nullopt after their refusal has been said as the window says it.
+std::optional<LonLat> ReadAndSay(const QString& lonText, const QString& latText, bool decimal,
+                                 FakeMessages& messages)
+{
+    const Checked<LonLat> read = ReadCoordinates(lonText, latText, decimal);
+    if (!read) {
+        ShowRefusal(messages, read.refusal());
+        return std::nullopt;
+    }
+    return *read;
+}
+
 constexpr bool decimalForm = true;
 constexpr bool dmsForm = false;
 const QString zeroDms = u"0\u00B0 0' 0\""_s;
@@ -29,10 +42,10 @@ struct Accepted {
     double latDeg;
 };
 
-void ExpectAccepted(const Accepted& c, bool gradDezimal)
+void ExpectAccepted(const Accepted& c, bool decimalDegrees)
 {
     FakeMessages messages;
-    const auto r = ParseCoordText(QString::fromUtf8(c.lon), QString::fromUtf8(c.lat), gradDezimal,
+    const auto r = ReadAndSay(QString::fromUtf8(c.lon), QString::fromUtf8(c.lat), decimalDegrees,
                                   messages);
     ASSERT_TRUE(r.has_value()) << c.lon << " / " << c.lat;
     EXPECT_NEAR(r->lon, c.lonDeg, 1e-9) << c.lon;
@@ -40,7 +53,7 @@ void ExpectAccepted(const Accepted& c, bool gradDezimal)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST(ParseCoordText, DmsFormAccepts)
+TEST(ReadCoordinates, DmsFormAccepts)
 {
     const Accepted cases[] = {
         {"13° 22' 30\"", "52° 31' 15\"", 13.375, 52.5208333333333},
@@ -68,7 +81,7 @@ TEST(ParseCoordText, DmsFormAccepts)
         ExpectAccepted(c, dmsForm);
 }
 
-TEST(ParseCoordText, DecimalFormAccepts)
+TEST(ReadCoordinates, DecimalFormAccepts)
 {
     const Accepted cases[] = {
         {"179,9999999", "89,9999999", 179.9999999, 89.9999999},
@@ -84,13 +97,13 @@ TEST(ParseCoordText, DecimalFormAccepts)
 }
 
 struct Rejected {
-    bool gradDezimal;
+    bool decimalDegrees;
     const char* lon;
     const char* lat;
     const char* prompt;
 };
 
-TEST(ParseCoordText, RejectionsShowTheTextAndItsHint)
+TEST(ReadCoordinates, RejectionsShowTheTextAndItsHint)
 {
     const Rejected cases[] = {
         // Format: no degree sign, degree sign first, no minute mark, no closing second mark,
@@ -132,8 +145,8 @@ TEST(ParseCoordText, RejectionsShowTheTextAndItsHint)
     };
     for (const auto& c : cases) {
         FakeMessages messages;
-        const auto r = ParseCoordText(QString::fromUtf8(c.lon), QString::fromUtf8(c.lat),
-                                      c.gradDezimal, messages);
+        const auto r = ReadAndSay(QString::fromUtf8(c.lon), QString::fromUtf8(c.lat),
+                                      c.decimalDegrees, messages);
         EXPECT_FALSE(r.has_value()) << c.lon << " / " << c.lat;
         ASSERT_EQ(messages.shown.size(), 1) << c.lon << " / " << c.lat;
         const auto& m = messages.shown.front();
@@ -146,7 +159,7 @@ TEST(ParseCoordText, RejectionsShowTheTextAndItsHint)
 }
 
 // Any text at all: accepted within the limits, or refused with exactly one message.
-TEST(ParseCoordText, AnyTextIsAcceptedInRangeOrRejectedOnce)
+TEST(ReadCoordinates, AnyTextIsAcceptedInRangeOrRejectedOnce)
 {
     QString control;
     for (char16_t c = 0; c < 32; ++c)
@@ -175,7 +188,7 @@ TEST(ParseCoordText, AnyTextIsAcceptedInRangeOrRejectedOnce)
         for (const QString& lon : texts) {
             for (const QString& lat : {lon, zeroDms}) {
                 FakeMessages messages;
-                const auto r = ParseCoordText(lon, lat, form, messages);
+                const auto r = ReadAndSay(lon, lat, form, messages);
                 if (r) {
                     EXPECT_LT(std::fabs(r->lon), 180);
                     EXPECT_LT(std::fabs(r->lat), 90);
@@ -190,7 +203,7 @@ TEST(ParseCoordText, AnyTextIsAcceptedInRangeOrRejectedOnce)
 
 struct Written {
     double degrees;
-    bool gradDezimal;
+    bool decimalDegrees;
     const char* text;
 };
 
@@ -208,7 +221,7 @@ TEST(FormatCoordText, BothForms)
         {-179.999999, dmsForm, "- 179° 59' 59,9964\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatCoordText(c.degrees, c.gradDezimal), QString::fromUtf8(c.text))
+        EXPECT_EQ(FormatCoordText(c.degrees, c.decimalDegrees), QString::fromUtf8(c.text))
             << c.degrees;
 }
 
@@ -221,8 +234,8 @@ TEST(FormatCoordText, WrittenTextReadsBack)
         for (const double v : values) {
             const QString text = FormatCoordText(v, form);
             FakeMessages messages;
-            const auto asLon = ParseCoordText(text, zero, form, messages);
-            const auto asLat = ParseCoordText(zero, text, form, messages);
+            const auto asLon = ReadAndSay(text, zero, form, messages);
+            const auto asLat = ReadAndSay(zero, text, form, messages);
             ASSERT_TRUE(asLon && asLat) << text.toStdString();
             // Seconds carry 7 significant digits: about 1e-9 degree.
             EXPECT_NEAR(asLon->lon, v, 1e-8) << text.toStdString();

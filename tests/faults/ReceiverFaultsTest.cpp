@@ -6,7 +6,7 @@
 #include "Printers.h"
 #include "PtyPollRig.h"
 #include "Receiver.h"
-#include "calculation/Calculator.h"
+#include "ui/CalculationApplier.h"
 #include "geodesy/LocatorCodec.h"
 #include "gps/AltitudeHistogram.h"
 #include "gps/GpsCapture.h"

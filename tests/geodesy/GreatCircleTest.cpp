@@ -1,3 +1,4 @@
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 
 #include "QStringPrinter.h"
@@ -38,7 +39,7 @@ TEST(DistanceAndBearing, TextsOfTheReferenceCases)
         {52.5, 48.1, 13.4, 11.6, "6367.6539915", " 505,38 km", "195,342 °"},
     };
     for (const auto& c : cases) {
-        const auto qrb = GreatCircleQrb(c.myLat, c.remoteLat, c.myLon, c.remoteLon,
+        const auto qrb = GreatCircleQrb({c.myLon, c.myLat}, {c.remoteLon, c.remoteLat},
                                         RadiusFromText(QString::fromUtf8(c.radius)));
         ASSERT_TRUE(qrb.has_value());
         EXPECT_EQ(DistanceText(qrb->distanceKm), QString::fromUtf8(c.distance)) << c.radius;
@@ -48,12 +49,12 @@ TEST(DistanceAndBearing, TextsOfTheReferenceCases)
 
 TEST(DistanceAndBearing, NumericKernelValues)
 {
-    const auto qrb = GreatCircleQrb(52.5, 48.1, 13.4, 11.6, 6371.00079);
+    const auto qrb = GreatCircleQrb({13.4, 52.5}, {11.6, 48.1}, 6371.00079);
     ASSERT_TRUE(qrb && qrb->bearingDeg);
     EXPECT_NEAR(qrb->distanceKm, 505.643089251812, 1e-9);
     EXPECT_NEAR(*qrb->bearingDeg, 195.3423099345897, 1e-9);
     // The radius scales the distance only.
-    const auto twice = GreatCircleQrb(52.5, 48.1, 13.4, 11.6, 2 * 6371.00079);
+    const auto twice = GreatCircleQrb({13.4, 52.5}, {11.6, 48.1}, 2 * 6371.00079);
     ASSERT_TRUE(twice && twice->bearingDeg);
     EXPECT_NEAR(twice->distanceKm, 2 * qrb->distanceKm, 1e-9);
     EXPECT_DOUBLE_EQ(*twice->bearingDeg, *qrb->bearingDeg);
@@ -78,10 +79,10 @@ TEST(DistanceAndBearing, DistanceTextThresholds)
 TEST(DistanceAndBearing, OnlyAPositiveRadiusUpToAMillionKilometresGivesAResult)
 {
     for (const char* absurd : {"1E400", "1E308", "1e305", "1000000,001", "-6371", "0", "", "nan"})
-        EXPECT_FALSE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QString::fromUtf8(absurd))))
+        EXPECT_FALSE(GreatCircleQrb({13.4, 52.5}, {11.6, 48.1}, RadiusFromText(QString::fromUtf8(absurd))))
             << absurd;
     for (const char* usable : {"1000000", "0,001", "6356,7747"})
-        EXPECT_TRUE(GreatCircleQrb(52.5, 48.1, 13.4, 11.6, RadiusFromText(QString::fromUtf8(usable))))
+        EXPECT_TRUE(GreatCircleQrb({13.4, 52.5}, {11.6, 48.1}, RadiusFromText(QString::fromUtf8(usable))))
             << usable;
 }
 
@@ -92,20 +93,20 @@ TEST(DistanceAndBearing, BearingLimitIsTheSameShareOfHalfTheCircumferenceOnEvery
     // 0.05 degrees short of the antipode: beyond the limit on every sphere of the list; 0.1
     // degrees short: inside it on every one.
     for (double r : EarthRadiiKm) {
-        const auto nearAntipode = GreatCircleQrb(0, 0, 0, 179.95, r);
+        const auto nearAntipode = GreatCircleQrb({0, 0}, {179.95, 0}, r);
         ASSERT_TRUE(nearAntipode);
         EXPECT_FALSE(nearAntipode->bearingDeg) << r;
-        const auto exactAntipode = GreatCircleQrb(52.5, -52.5, 13.4, -166.6, r);
+        const auto exactAntipode = GreatCircleQrb({13.4, 52.5}, {-166.6, -52.5}, r);
         ASSERT_TRUE(exactAntipode);
         EXPECT_FALSE(exactAntipode->bearingDeg) << r;
-        const auto inside = GreatCircleQrb(0, 0, 0, 179.9, r);
+        const auto inside = GreatCircleQrb({0, 0}, {179.9, 0}, r);
         ASSERT_TRUE(inside && inside->bearingDeg) << r;
         EXPECT_NEAR(*inside->bearingDeg, 90, 1e-9);
     }
     // On the WGS 84 equatorial radius the limit is the 20030 km it always was.
     const double limitAngle = 20030 / 6378.137 * 180 / M_PI;
-    EXPECT_TRUE(GreatCircleQrb(0, 0, 0, limitAngle - 1e-6, 6378.137)->bearingDeg);
-    EXPECT_FALSE(GreatCircleQrb(0, 0, 0, limitAngle + 1e-6, 6378.137)->bearingDeg);
+    EXPECT_TRUE(GreatCircleQrb({0, 0}, {limitAngle - 1e-6, 0}, 6378.137)->bearingDeg);
+    EXPECT_FALSE(GreatCircleQrb({0, 0}, {limitAngle + 1e-6, 0}, 6378.137)->bearingDeg);
 }
 
 TEST(DistanceAndBearing, RadiusTextReading)

@@ -1,6 +1,5 @@
 #include "geodesy/LocatorCodec.h"
 
-#include "support/FakeMessages.h"
 
 #include "QStringPrinter.h"
 
@@ -87,13 +86,13 @@ TEST(DecodeLocator, RoundTripThroughTheTenCharacterLocator)
     }
 }
 
-TEST(LocatorToCoord, RejectionsBeepShowTheTextAndKeepWhatTheyMust)
+TEST(ReadMaidenheadLocator, RejectionsNameTheTextAndTheDecoderKeepsWhatItMust)
 {
     struct Case {
         const char* text;
         LocatorCheck check;
-        double lon, lat;  // the outputs afterwards; they start at (7, 8)
-        const char* prompt;
+        double lon, lat;  // the decoder's outputs afterwards; they start at (7, 8)
+        const char* shown;
     };
     const Case cases[] = {
         {"JS62QM", LocatorCheck::RejectedInFirstSix, 7, 8, "JS62QM"},
@@ -110,67 +109,64 @@ TEST(LocatorToCoord, RejectionsBeepShowTheTextAndKeepWhatTheyMust)
         {"JO62QM/0", LocatorCheck::RejectedInExtension, 13.375, 52.5208333333333, "JO62QM/0"},
     };
     for (const auto& c : cases) {
-        test::FakeMessages messages;
-        double lon = 7, lat = 8;
         const QString text = QLatin1String(c.text);
-        double dlon = 7, dlat = 8;
-        EXPECT_EQ(DecodeLocator(text, dlon, dlat), c.check) << c.text;
-        LocatorToCoord(text, lon, lat, messages);
+        double lon = 7, lat = 8;
+        EXPECT_EQ(DecodeLocator(text, lon, lat), c.check) << c.text;
         EXPECT_NEAR(lon, c.lon, tol) << c.text;
         EXPECT_NEAR(lat, c.lat, tol) << c.text;
-        ASSERT_EQ(messages.shown.size(), 1) << c.text;
-        const auto& box = messages.shown.front();
-        EXPECT_EQ(box.prompt, QLatin1String(c.prompt));
-        EXPECT_EQ(box.title, QStringLiteral(" Falscher Locator !"));
-        EXPECT_EQ(box.buttons, MsgButtons::Ok);
-        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(box.beepsBefore, 1);
+        const Checked<LonLat> read = ReadMaidenheadLocator(text);
+        ASSERT_FALSE(read) << c.text;
+        EXPECT_EQ(read.refusal().reason, Rejection::WrongLocator) << c.text;
+        EXPECT_EQ(read.refusal().text, QLatin1String(c.shown));
     }
 }
 
-TEST(LocatorToCoord, AcceptedTextsShowNothing)
+TEST(ReadMaidenheadLocator, AcceptedTexts)
 {
     // A 9th character without a 10th is used without a test, whatever it is.
     const QString texts[] = {QStringLiteral("JO62QM"), QStringLiteral("JO62QM80AA"),
                              QString::fromUtf8("JO62QM00Ä")};
     for (const QString& text : texts) {
-        test::FakeMessages messages;
-        double lon = 0, lat = 0;
-        LocatorToCoord(text, lon, lat, messages);
-        EXPECT_TRUE(messages.shown.isEmpty()) << text.toStdString();
-        EXPECT_EQ(messages.beeps, 0);
+        const Checked<LonLat> read = ReadMaidenheadLocator(text);
+        ASSERT_TRUE(read) << text.toStdString();
+        EXPECT_NEAR(read->lon, 13.3, 0.1);
+        EXPECT_NEAR(read->lat, 52.5, 0.1);
     }
 }
 
-TEST(QraToCoord, SmallFieldCentresAndRejections)
+TEST(ReadQraLocator, SmallFieldCentresAndRejections)
 {
-    struct Case { const char* text; const char* result; double lon, lat; };
-    const char* bad = " Falscher Locator !";
-    const char* kf = " KF falsch !";
+    struct Case { const char* text; std::optional<Rejection> refused; double lon, lat; };
+    const auto bad = Rejection::WrongLocator;
+    const auto kf = Rejection::WrongSmallField;
     const Case cases[] = {
-        {"EK12D", "", 8.36666666666667, 50.7708333333333},
-        {"EK80A", "", 9.9, 50.1041666666667},
-        {"ZL05J", "", -1.1, 51.9375},
-        {"EK00A", "", 9.9, 51.1041666666667},  // north of the first row, in its last column
-        {"AA01H", "", 0.0333333333333333, 40.9791666666667},
-        {"XX10B", "", -4.03333333333333, 37.9791666666667},
-        {"EK12I", kf, 7, 8},
-        {"EK12K", kf, 7, 8},
-        {"EK81A", bad, 7, 8},
-        {"E312A", bad, 7, 8},
-        {"EK1", bad, 7, 8},
-        {"", bad, 7, 8},
-        {"EK1AA", bad, 7, 8},
-        {"EK12a", bad, 7, 8},
-        {"ek12A", bad, 7, 8},
-        {"[K12A", bad, 7, 8},
+        {"EK12D", {}, 8.36666666666667, 50.7708333333333},
+        {"EK80A", {}, 9.9, 50.1041666666667},
+        {"ZL05J", {}, -1.1, 51.9375},
+        {"EK00A", {}, 9.9, 51.1041666666667},  // north of the first row, in its last column
+        {"AA01H", {}, 0.0333333333333333, 40.9791666666667},
+        {"XX10B", {}, -4.03333333333333, 37.9791666666667},
+        {"EK12I", kf, 0, 0},
+        {"EK12K", kf, 0, 0},
+        {"EK81A", bad, 0, 0},
+        {"E312A", bad, 0, 0},
+        {"EK1", bad, 0, 0},
+        {"", bad, 0, 0},
+        {"EK1AA", bad, 0, 0},
+        {"EK12a", bad, 0, 0},
+        {"ek12A", bad, 0, 0},
+        {"[K12A", bad, 0, 0},
     };
     for (const auto& c : cases) {
-        double lon = 7, lat = 8;
-        EXPECT_EQ(QraToCoord(QString::fromLatin1(c.text), lon, lat), QLatin1String(c.result))
-            << c.text;
-        EXPECT_NEAR(lon, c.lon, tol) << c.text;
-        EXPECT_NEAR(lat, c.lat, tol) << c.text;
+        const Checked<LonLat> read = ReadQraLocator(QString::fromLatin1(c.text));
+        ASSERT_EQ(read.ok(), !c.refused) << c.text;
+        if (c.refused) {
+            EXPECT_EQ(read.refusal().reason, *c.refused) << c.text;
+            EXPECT_EQ(read.refusal().text, QLatin1String(c.text));
+            continue;
+        }
+        EXPECT_NEAR(read->lon, c.lon, tol) << c.text;
+        EXPECT_NEAR(read->lat, c.lat, tol) << c.text;
     }
 }
 

@@ -3,6 +3,7 @@
 // rotator: the position read back from the daemon is the bearing shown; Esc stops it; a daemon
 // killed while it turns gives one message and leaves the window usable; a new result never
 // moves the rotator.
+#include "calculation/ResultTexts.h"
 #include "RotctldProcess.h"
 
 #include "rotator/RotorTexts.h"

@@ -2,8 +2,8 @@
 // with the real receiver captures, over and over. Resident memory and open descriptors must
 // stay flat: a descriptor or a buffer left behind by one poll would add up here.
 #include "settings/ProgramTexts.h"
-#include "calculation/Calculator.h"
-#include "calculation/MainView.h"
+#include "ui/CalculationApplier.h"
+#include "ui/MainView.h"
 #include "gps/GpsReceiver.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
@@ -205,7 +205,7 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     settings.gpsStatus = GpsStatus::On;
     settings.decimalDegrees = false;
     values.portNumber = 7;
-    Calculator calculator(view, settings, messages);
+    CalculationApplier calculator(view, messages, settings);
     test::FakeFiles files;
     GpsReceiver gps(port, clock, files);
     GpsPollApplier applier(gps, view, messages, settings, values, [&calculator] { calculator.Calculate(); });

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's named elements in memory, for core tests without widgets.
-#include "calculation/MainView.h"
+#include "ui/MainView.h"
 
 #include <QMap>
 #include <QStringList>

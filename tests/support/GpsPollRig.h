@@ -1,7 +1,7 @@
 #pragma once
 // The poll cycle as the window runs it, over the serial port and clock a test gives: the GPS
 // receiver, the applier that presents it, the window in memory and the real calculation.
-#include "calculation/Calculator.h"
+#include "ui/CalculationApplier.h"
 #include "gps/GpsReceiver.h"
 #include "settings/AppSettings.h"
 #include "support/FakeFiles.h"
@@ -23,7 +23,7 @@ struct GpsPollRig {
     FakeFiles files;
     AppSettings settings;
     RuntimeValues values;
-    Calculator calculator{view, settings, messages};
+    CalculationApplier calculator{view, messages, settings};
     GpsReceiver gps;
     GpsPollApplier applier;
     GpsPoller& poller = gps.poller();

@@ -3,6 +3,8 @@
 // antipode on a small sphere.
 #include "WindowFixture.h"
 
+#include "calculation/RejectionMessages.h"
+#include "calculation/ResultTexts.h"
 #include "geodesy/GreatCircle.h"
 
 #include <QApplication>
@@ -38,7 +40,7 @@ protected:
     static std::pair<QString, QString> Expected(double myLat, double remoteLat, double myLon,
                                                 double remoteLon, double radiusKm = DefaultEarthRadiusKm)
     {
-        const auto qrb = GreatCircleQrb(myLat, remoteLat, myLon, remoteLon, radiusKm);
+        const auto qrb = GreatCircleQrb({myLon, myLat}, {remoteLon, remoteLat}, radiusKm);
         return {DistanceText(qrb->distanceKm), BearingText(qrb->bearingDeg)};
     }
     // JO62QM to JN58TD, the result a later fault must not disturb.
@@ -57,7 +59,7 @@ protected:
 TEST_F(CalculationFaults, LocatorsOnZeroDegreesGiveTheirPosition)
 {
     const struct {
-        const char* gradDezimal;
+        const char* decimalDegreesSetting;
         const char* own;
         const char* lon;
         const char* lat;
@@ -68,8 +70,8 @@ TEST_F(CalculationFaults, LocatorsOnZeroDegreesGiveTheirPosition)
         {"False", "JJ00AA00AA", " 0° 0' 0\"", " 0° 0' 0\""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.own) + " " + c.gradDezimal);
-        store.set(QStringLiteral("Grad_Dezimal"), QString::fromLatin1(c.gradDezimal));
+        SCOPED_TRACE(std::string(c.own) + " " + c.decimalDegreesSetting);
+        store.set(QStringLiteral("Grad_Dezimal"), QString::fromLatin1(c.decimalDegreesSetting));
         start();
         type("tbMyLoc", QString::fromLatin1(c.own));
         type("tbFremdLoc", QStringLiteral("JN58TD"));
@@ -122,9 +124,9 @@ TEST_F(CalculationFaults, RejectedLocatorEndsTheCalculationWithTheFieldsAsTyped)
         EXPECT_EQ(distance(), oldDistance);
         EXPECT_EQ(bearing(), oldBearing);
         const CalcMemory& after = window->calculationMemory();
-        EXPECT_EQ(after.lastMyLoc, before.lastMyLoc);
-        EXPECT_EQ(after.lastFremdLoc, before.lastFremdLoc);
-        EXPECT_EQ(after.lastFremdLg, before.lastFremdLg);
+        EXPECT_EQ(after.lastOwnLocator, before.lastOwnLocator);
+        EXPECT_EQ(after.lastRemoteLocator, before.lastRemoteLocator);
+        EXPECT_EQ(after.lastRemoteLongitude, before.lastRemoteLongitude);
         EXPECT_EQ(after.myLon, before.myLon);
         EXPECT_EQ(after.remoteLat, before.remoteLat);
         // No focus step of its own: Enter leaves it in the field.
@@ -166,7 +168,7 @@ TEST_F(CalculationFaults, UnusableRadiusShowsNoResultAndSaysWhy)
     }
     pickRadius(QStringLiteral("1000000"));
     EXPECT_EQ(info(), QString());
-    EXPECT_EQ(distance(), DistanceText(GreatCircleQrb(52.5208333333333, 48.1458333333333, 13.375, 11.625, 1e6)->distanceKm));
+    EXPECT_EQ(distance(), DistanceText(GreatCircleQrb({13.375, 52.5208333333333}, {11.625, 48.1458333333333}, 1e6)->distanceKm));
     pickRadius(QStringLiteral("6367,6539915"));
     EXPECT_EQ(distance(), QStringLiteral(" 501,78 km"));
 }

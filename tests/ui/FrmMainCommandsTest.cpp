@@ -117,12 +117,16 @@ TEST_F(FrmMainCommands, NeuClearsByShortcutAndToolBar)
 TEST_F(FrmMainCommands, ReverseBearingMessage)
 {
     start();
-    struct Row { const char* bearing; const char* shown; };
-    const Row rows[] = {{"45,0 °", "225,0 °"}, {"270,5 °", "90,5 °"}, {"180,0 °", "360,0 °"},
-                        {"-", "180,0 °"},      {"359,99 °", "179,99 °"}};
+    // The reverse bearing is worked out from the bearing's number as shown, never read back.
+    struct Row { const char* bearing; std::optional<double> value; const char* shown; };
+    const Row rows[] = {{"45,0 °", 45, "225,0 °"},    {"270,5 °", 270.5, "90,5 °"},
+                        {"180,0 °", 180, "360,0 °"},  {"-", std::nullopt, "180,0 °"},
+                        {"359,99 °", 359.99, "179,99 °"}};
     for (const Row& r : rows) {
         messages.clear();
-        window->setBearingCaption(QString::fromUtf8(r.bearing));
+        BearingPair pair;
+        pair.shownBearingDeg = r.value;
+        window->showResult(QString::fromUtf8(r.bearing), pair);
         QTest::keyClick(window, Qt::Key_F3);
         ASSERT_EQ(messages.shown.size(), 1) << r.bearing;
         EXPECT_EQ(messages.shown[0].prompt, QString::fromUtf8(r.shown));

@@ -1,11 +1,12 @@
 #pragma once
-// The named elements of the main window that the core reads and writes. frmMain implements it;
-// core tests use an in-memory double.
+// The named elements of the main window that the appliers write the core's results into.
+// frmMain implements it; tests use an in-memory double.
+#include "calculation/BearingDetails.h"
+#include "calculation/EntryField.h"
+
 #include <QString>
 
 namespace pw {
-
-enum class Field { MyLoc, MyLg, MyBr, FremdLoc, FremdLg, FremdBr };
 
 class MainView {
 public:
@@ -24,6 +25,11 @@ public:
     virtual void setDistanceCaption(const QString& text) = 0;
     virtual QString bearingCaption() const = 0;
     virtual void setBearingCaption(const QString& text) = 0;
+    // The bearing text of a calculated result, with the stations and radius it shows.
+    virtual void showResult(const QString& bearingText, const BearingPair&)
+    {
+        setBearingCaption(bearingText);
+    }
 
     // GPS lines lbInfo and lbKurs.
     virtual QString infoText() const = 0;

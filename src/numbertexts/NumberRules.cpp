@@ -1,4 +1,6 @@
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
+
+#include "numbertexts/DecimalDigits.h"
 
 #include <QLocale>
 
@@ -12,41 +14,14 @@ namespace pw {
 
 namespace {
 
+using number_digits::Digits;
+using number_digits::NonFinite;
+using number_digits::SignificantDigits;
+
 constexpr bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Blanks, tabs and line feeds are skipped anywhere inside a number; a carriage return is not.
 constexpr bool isSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-
-// The decimal digits of |value| rounded to `significant` digits, and the decimal exponent of the
-// first digit: value = d1.d2d3... x 10^exponent.
-struct Digits {
-    char digit[24] = {};
-    int count = 0;
-    int exponent = 0;
-};
-
-Digits SignificantDigits(double value, int significant)
-{
-    Digits d;
-    char buf[48];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, significant - 1);
-    const std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
-    const size_t e = text.find('e');
-    for (size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            d.digit[d.count++] = text[i];
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    d.exponent);
-    return d;
-}
-
-QString NonFinite(double value)
-{
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-}
 
 // General form with at most `significant` digits: fixed notation while it shows every digit
 // within that many places, else mantissa and a signed exponent of at least two digits.
@@ -241,96 +216,7 @@ int64_t RoundHalfEven(double value)
     return static_cast<int64_t>(std::nearbyint(value));
 }
 
-// The value is first taken to 15 significant decimal digits, then rounded at the last decimal
-// shown, half away from zero: so 1.005 with "0.00" shows 1,01 although the double lies below it.
-QString FormatNumber(double value, QStringView pattern)
-{
-    if (!std::isfinite(value))
-        return NonFinite(value);
-
-    int minInt = 0, minDec = 0, maxDec = 0;
-    bool afterPoint = false;
-    for (const QChar ch : pattern) {
-        const char16_t c = ch.unicode();
-        if (c == u'.') {
-            afterPoint = true;
-        } else if (c == u'0' || c == u'#') {
-            if (afterPoint) {
-                ++maxDec;
-                if (c == u'0')
-                    minDec = maxDec;
-            } else if (c == u'0') {
-                ++minInt;
-            }
-        }
-    }
-
-    // intPart holds the integer digits behind one spare leading "0" that takes a carry;
-    // frac holds the decimals; both as ASCII.
-    std::string intPart = "0", frac;
-    if (value != 0) {
-        const Digits d = SignificantDigits(value, 15);
-        const int pointPos = d.exponent + 1;  // digits before the decimal point
-        if (pointPos <= 0) {
-            frac.assign(static_cast<size_t>(-pointPos), '0');
-            frac.append(d.digit, static_cast<size_t>(d.count));
-        } else if (pointPos >= d.count) {
-            intPart.append(d.digit, static_cast<size_t>(d.count));
-            intPart.append(static_cast<size_t>(pointPos - d.count), '0');
-        } else {
-            intPart.append(d.digit, static_cast<size_t>(pointPos));
-            frac.assign(d.digit + pointPos, static_cast<size_t>(d.count - pointPos));
-        }
-    }
-
-    if (frac.size() > static_cast<size_t>(maxDec)) {
-        const bool up = frac[static_cast<size_t>(maxDec)] >= '5';
-        frac.resize(static_cast<size_t>(maxDec));
-        if (up) {
-            bool carry = true;
-            for (auto it = frac.rbegin(); carry && it != frac.rend(); ++it) {
-                if (*it == '9') {
-                    *it = '0';
-                } else {
-                    ++*it;
-                    carry = false;
-                }
-            }
-            for (auto it = intPart.rbegin(); carry && it != intPart.rend(); ++it) {
-                if (*it == '9') {
-                    *it = '0';
-                } else {
-                    ++*it;
-                    carry = false;
-                }
-            }
-        }
-    }
-    while (frac.size() > static_cast<size_t>(minDec) && frac.back() == '0')
-        frac.pop_back();
-    if (frac.size() < static_cast<size_t>(minDec))
-        frac.append(static_cast<size_t>(minDec) - frac.size(), '0');
-
-    size_t first = intPart.find_first_not_of('0');
-    if (first == std::string::npos)
-        first = intPart.size();
-    const size_t intDigits = intPart.size() - first;
-    const bool isZero = intDigits == 0 && frac.find_first_not_of('0') == std::string::npos;
-    const size_t padding = intDigits < static_cast<size_t>(minInt) ? minInt - intDigits : 0;
-
-    QString out;
-    out.reserve(static_cast<qsizetype>(padding + intDigits + frac.size() + 2));
-    // A value that shows as zero carries no sign.
-    if (value < 0 && !isZero)
-        out += QLatin1Char('-');
-    out += QString(static_cast<qsizetype>(padding), QLatin1Char('0'));
-    out += QLatin1String(intPart.data() + first, static_cast<qsizetype>(intDigits));
-    if (!frac.empty()) {
-        out += DecimalSeparator();
-        out += QLatin1String(frac.data(), static_cast<qsizetype>(frac.size()));
-    }
-    return out;
-}
+QString FormatNumber(double value, const NumberFormat& format) { return format.format(value); }
 
 QString GeneralNumber(double value) { return General(value, 15); }
 

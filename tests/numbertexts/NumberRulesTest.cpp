@@ -1,7 +1,7 @@
-#include "geodesy/NumberRules.h"
+#include "numbertexts/NumberRules.h"
 
 #include <QLocale>
-#include "QStringPrinter.h"
+#include "geodesy/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +166,7 @@ TEST(FormatNumber, ShowsThePatternsWithTheRegionalSeparator)
         {1.5e-20, "0.00", "0,00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromUtf8(c.text))
+        EXPECT_EQ(FormatNumber(c.value, NumberFormat::FromPattern(QString::fromLatin1(c.pattern))), QString::fromUtf8(c.text))
             << c.value << " " << c.pattern;
 }
 

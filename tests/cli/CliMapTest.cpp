@@ -2,7 +2,7 @@
 // path and a known coastline, the three file formats, and the answers to bad command lines.
 #include "geodesy/LocatorCodec.h"
 #include "map/MapFrame.h"
-#include "SphereFormulas.h"
+#include "map/SphereFormulas.h"
 
 #include <QFile>
 #include <QImage>

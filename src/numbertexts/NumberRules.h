@@ -1,6 +1,8 @@
 #pragma once
 // How the program reads numbers from texts and writes them back: the leading-number rule,
 // the decimal comma, whole-number conversion and the display patterns.
+#include "numbertexts/NumberFormat.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -22,14 +24,10 @@ double LeadingNumber(QStringView text);
 // range of the result saturate and NaN gives 0 (the program never relies on them).
 int64_t RoundHalfEven(double value);
 
-// The display patterns: "0.0", "0.00", "##0.0##", "###0.0######", "#0", "00", "###", "######",
-// "####0.0#", "###0.0#", "######0.00###", "##0.0#", "#0.0##", "###0.0##".
-// "0" before the point counts the minimum integer digits, "0" after it the minimum decimals,
-// "0" and "#" after it the maximum decimals. No grouping. The decimal separator is the one of
-// the regional settings (QLocale()). The value is rounded to the decimals shown, half away from
-// zero, on its 15-digit decimal form. A pattern of only "#" gives the empty text for 0; a value
-// that shows as zero carries no "-".
-QString FormatNumber(double value, QStringView pattern);
+// A value in one of the display patterns: "0.0", "0.00", "##0.0##", "###0.0######", "#0", "00",
+// "###", "######", "####0.0#", "###0.0#", "######0.00###", "##0.0#", "#0.0##", "###0.0##" (see
+// NumberFormat). The decimal separator is the one of the regional settings (QLocale()).
+QString FormatNumber(double value, const NumberFormat& format);
 
 // The general number form: at most 15 significant digits (7 for single precision), trailing
 // zeros dropped, regional decimal separator, no grouping; an exponent only where the digits
