@@ -22,6 +22,7 @@ PeilwerkProgram::PeilwerkProgram(ProgramServices services)
       // 1. The window object, not yet loaded or shown. 2. LineBreak and 4. KleinfeldTable are
       // constants of the program.
       window_(FrmMain::Context{settings_, *services_.store, *services_.messages, *services_.instance}),
+      calculation_(window_, *services_.messages, settings_),
       receiver_(*services_.port, *services_.clock, *services_.files, services_.gpsd.get()),
       help_({*services_.messages, *services_.associations, *services_.launcher, *services_.registry,
              [this] { return services_.files->programFolder(); }, [this] { window_.processEvents(); }}),
@@ -43,8 +44,11 @@ void PeilwerkProgram::connectWindow()
     FrmMain& w = window_;
     using Command = FrmMain::Command;
 
+    // The calculation, with the GPS log entry at each of its log points.
+    w.setCalculation([this] { calculation_.Calculate(); });
+    calculation_.setGpsLogHook([this] { gps_.WriteGpsLog(); });
+
     // The GPS receiver.
-    w.setGpsLogHook([this] { gps_.WriteGpsLog(); });
     w.setTimerTick([this] { gps_.TimerTick(); });
     w.setGpsActivation([this] { gps_.GpsActivation(); });
     w.setKeyUpHook([this](int key, Qt::KeyboardModifiers m) { gps_.KeyUp(key, m); });

@@ -1,7 +1,7 @@
 #pragma once
 // Peilwerk as one program: the one place that owns the program-wide state (settings and
-// run-time values), the platform services, the GPS receiver, the help routines and the rotctld
-// client; that builds the main window and the presenters beside it and connects the window's
+// run-time values), the platform services, the calculation with its record of the last run,
+// the GPS receiver, the help routines and the rotctld client; that builds the main window and the presenters beside it and connects the window's
 // commands and hooks to them; and that runs the start-up and the main window's unload.
 //
 //   PeilwerkProgram program(ProgramServices::Real());
@@ -11,6 +11,7 @@
 #include "gps/GpsReceiver.h"
 #include "rotator/RotctldClient.h"
 #include "settings/AppSettings.h"
+#include "ui/CalculationApplier.h"
 #include "ui/FrmMain.h"
 #include "ui/GpsPresenter.h"
 #include "ui/HelpRoutines.h"
@@ -50,6 +51,7 @@ public:
     AppSettings& settings() { return settings_; }
     RuntimeValues& values() { return values_; }
     FrmMain& window() { return window_; }
+    CalculationApplier& calculation() { return calculation_; }
     GpsReceiver& receiver() { return receiver_; }
     GpsPresenter& gps() { return gps_; }
     RotatorPresenter& rotator() { return rotator_; }
@@ -64,6 +66,7 @@ private:
     AppSettings settings_;
     RuntimeValues values_;
     FrmMain window_;
+    CalculationApplier calculation_;  // keeps the record of the last calculation
     GpsReceiver receiver_;
     HelpRoutines help_;
     RotctldClient rotctld_;

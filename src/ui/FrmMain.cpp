@@ -53,7 +53,7 @@ QFont WindowFont()
 FrmMain::FrmMain(Context context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ctx_(context), calculation_(*this, context.messages, context.settings)
+      ctx_(context)
 {
     RegisterUiResources();
     setObjectName(QStringLiteral("frmMain"));

@@ -31,7 +31,6 @@
 // receiver is the program itself (PeilwerkProgram, src/app).
 #include "calculation/BearingDetails.h"
 #include "ui/MainView.h"
-#include "ui/CalculationApplier.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -114,9 +113,8 @@ public:
     // Runs once when the close request was granted (the start-up's unload handler).
     void setUnloadHandler(std::function<void()> handler) { unload_ = std::move(handler); }
 
-    // The GPS log entry, written at each log point of a calculation.
-    void setGpsLogHook(std::function<void()> hook) { calculation_.setGpsLogHook(std::move(hook)); }
-    const CalcMemory& calculationMemory() const { return calculation_.memory(); }
+    // What calculate() runs: the program's calculation on the window's texts.
+    void setCalculation(std::function<void()> calculation) { calculation_ = std::move(calculation); }
     QTimer& gpsTimer() { return *gpsTimer_; }
     StatusPanels& statusPanels() { return *panels_; }
     QAction* action(Command command) const;
@@ -188,7 +186,6 @@ private:
     QLineEdit* edit(Field field) const;
 
     Context ctx_;
-    CalculationApplier calculation_;
 
     std::array<QLineEdit*, 6> edits_{};  // by Field
     QComboBox* radiusBox_ = nullptr;
@@ -209,6 +206,7 @@ private:
     std::optional<BearingPair> shownResult_;
     // The bearing lblRichtung shows, as a number: none for "-" or a text not calculated here.
     std::optional<double> shownBearing_;
+    std::function<void()> calculation_;
     std::function<void()> timerTick_;
     std::function<void()> gpsActivation_;
     std::function<void(int, Qt::KeyboardModifiers)> keyUpHook_;

@@ -208,7 +208,8 @@ bool FrmMain::insertMode() const
 
 void FrmMain::calculate()
 {
-    calculation_.Calculate();
+    if (calculation_)
+        calculation_();
 }
 
 void FrmMain::calculateCommand()

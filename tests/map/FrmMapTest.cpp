@@ -167,7 +167,7 @@ TEST_F(FrmMapTest, AClickPutsThatPlacesLocatorIntoTbFremdLocAndCalculates)
         QApplication::processEvents();
         EXPECT_EQ(edit("tbFremdLoc")->text(), expected);
         // Calculated: the remote coordinates and the result are those of the new locator.
-        EXPECT_EQ(window->calculationMemory().lastRemoteLocator, expected);
+        EXPECT_EQ(program->calculation().memory().lastRemoteLocator, expected);
         ASSERT_TRUE(map->scene().remote);
         EXPECT_EQ(map->scene().remote->locator, expected);
     }

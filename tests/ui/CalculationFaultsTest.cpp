@@ -80,7 +80,7 @@ TEST_F(CalculationFaults, LocatorsOnZeroDegreesGiveTheirPosition)
         EXPECT_EQ(edit("tbMyLoc")->text(), QString::fromLatin1(c.own));
         EXPECT_EQ(edit("tbMyLg")->text(), QString::fromUtf8(c.lon));
         EXPECT_EQ(edit("tbMyBr")->text(), QString::fromUtf8(c.lat));
-        const CalcMemory& m = window->calculationMemory();
+        const CalcMemory& m = program->calculation().memory();
         EXPECT_EQ(std::pair(distance(), bearing()),
                   Expected(m.myLat, 48.1458333333333, m.myLon, 11.625));
         window->setUnloadHandler({});
@@ -105,7 +105,7 @@ TEST_F(CalculationFaults, RejectedLocatorEndsTheCalculationWithTheFieldsAsTyped)
     for (const char* field : {"tbFremdLoc", "tbMyLoc"}) {
         SCOPED_TRACE(field);
         messages.clear();
-        const CalcMemory before = window->calculationMemory();
+        const CalcMemory before = program->calculation().memory();
         const QString oldDistance = distance(), oldBearing = bearing();
         type(field, QStringLiteral("js62qm"));
         QStringList typed;
@@ -123,7 +123,7 @@ TEST_F(CalculationFaults, RejectedLocatorEndsTheCalculationWithTheFieldsAsTyped)
         EXPECT_EQ(now, typed);
         EXPECT_EQ(distance(), oldDistance);
         EXPECT_EQ(bearing(), oldBearing);
-        const CalcMemory& after = window->calculationMemory();
+        const CalcMemory& after = program->calculation().memory();
         EXPECT_EQ(after.lastOwnLocator, before.lastOwnLocator);
         EXPECT_EQ(after.lastRemoteLocator, before.lastRemoteLocator);
         EXPECT_EQ(after.lastRemoteLongitude, before.lastRemoteLongitude);
