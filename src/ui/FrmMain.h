@@ -9,7 +9,10 @@
 //   FrmMainLayout.cpp    the controls, their layout in twips and the tab order
 //   FrmMainCommands.cpp  menus, tool bar, the commands and the key rules
 //
-// Hooks for routines that live elsewhere (the GPS receiver, the options dialog, help and about):
+// Hooks for routines that live elsewhere (the calculation, the GPS receiver, the options
+// dialog, help and about):
+//   setCalculation(fn)                           what calculate() runs: Rechnen, Enter, the map
+//                                                and the GPS poll
 //   connectCommand(Command::GpsAltitude, fn)     mnuGPS_Höhe (Ctrl+H)
 //   connectCommand(Command::GpsLog, fn)          mnuProtokoll; a checkable item, so Qt has
 //                                                already moved the check mark when fn runs
