@@ -377,6 +377,7 @@ void FrmMain::showResult(const QString& bearingText, const BearingPair& pair)
 }
 QString FrmMain::infoText() const { return infoLine_->text(); }
 void FrmMain::setInfoText(const QString& value) { infoLine_->setText(value); }
+void FrmMain::setInfoHint(const QString& value) { infoLine_->setToolTip(value); }
 QString FrmMain::kursText() const { return courseLine_->text(); }
 void FrmMain::setKursText(const QString& value) { courseLine_->setText(value); }
 QString FrmMain::statusPanel(int panel) const { return panels_->text(panel); }

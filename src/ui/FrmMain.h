@@ -143,6 +143,8 @@ public:
     void showResult(const QString& bearingText, const BearingPair& pair) override;
     QString infoText() const override;
     void setInfoText(const QString& text) override;
+    // The tool tip of the GPS line lbInfo: what its short text cannot say.
+    void setInfoHint(const QString& text);
     QString kursText() const override;
     void setKursText(const QString& text) override;
     QString statusPanel(int panel) const override;

@@ -6,7 +6,6 @@
 #include "ui/FrmMain.h"
 
 #include <QAction>
-#include <QLabel>
 
 namespace pw {
 
@@ -40,8 +39,7 @@ void GpsPresenter::ShowClockNotSet()
     // The GPS line is narrow: the right that is missing and the time service in it, the whole
     // story in its tool tip and in the manual.
     window_.setInfoText(ClockNotSetNote);
-    if (auto* info = window_.findChild<QLabel*>(QStringLiteral("lbInfo")))
-        info->setToolTip(ClockNotSetHint);
+    window_.setInfoHint(ClockNotSetHint);
 }
 
 void GpsPresenter::TimerTick()
