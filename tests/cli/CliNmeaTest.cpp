@@ -3,7 +3,6 @@
 #include "geodesy/LocatorCodec.h"
 #include "platform/PtyPair.h"
 
-#include <QElapsedTimer>
 #include <fcntl.h>
 #include <QFile>
 #include <algorithm>
@@ -107,13 +106,12 @@ TEST(CliNmea, SerialDeviceIsReadAsTheReceiverSends)
     const QByteArray gll = "$GPGLL,4807.038,N,01131.000,E,123519.00,A,A*64\r\n";
     // 48 characters a second, a sentence a second: the whole feed takes 8 s.
     pty.feed(gll + gll + gll + gll + gll + gll + gll + gll, 48);
-    QElapsedTimer clock;
-    clock.start();
     QByteArray got;
-    while (!got.contains('\n') && p.waitForReadyRead(10000))
+    while (!got.contains('\n') && p.waitForReadyRead(30000))
         got += p.readAllStandardOutput();
-    // The first fix comes while the receiver has most of its feed still to send.
-    EXPECT_LT(clock.elapsed(), 6000);
+    // The first fix comes while the receiver still has its feed to send: the command answers
+    // sentence by sentence instead of waiting for the line to end.
+    EXPECT_FALSE(pty.fedAll());
     EXPECT_TRUE(got.startsWith("$GPGLL\tFix\t11.5166667\t48.1173000\t")) << got.toStdString();
     // Unplugged, the device reads as ended or fails with EIO (which one depends on the
     // terminal's session); either ends the command, a failure with its cause.

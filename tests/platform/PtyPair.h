@@ -54,6 +54,7 @@ public:
     {
         stopFeed();
         stop_ = false;
+        fedAll_ = false;
         feeder_ = std::thread([this, bytes, charsPerSecond, chunk] {
             const auto start = std::chrono::steady_clock::now();
             for (qsizetype i = 0; i < bytes.size() && !stop_; i += chunk) {
@@ -63,8 +64,12 @@ public:
                 if (::write(master_, piece.constData(), static_cast<size_t>(piece.size())) < 0)
                     break;
             }
+            fedAll_ = true;
         });
     }
+    // Whether the last feed has written all its bytes (or given up): a reader that answered
+    // before this did not wait for the end of the feed, however busy the machine is.
+    bool fedAll() const { return fedAll_; }
     void stopFeed()
     {
         stop_ = true;
@@ -78,6 +83,7 @@ private:
     QString path_;
     std::thread feeder_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> fedAll_{false};
 };
 
 } // namespace pw::test
