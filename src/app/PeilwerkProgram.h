@@ -41,18 +41,12 @@ public:
     // when another instance runs), its timer, radius and home locator set, shown, and pending
     // events processed once.
     bool start();
-    // The main window's unload handler: saves the settings, then closes the program's other
-    // windows.
-    void unload();
-    // mnuGrundeinstellungen: the options dialog over a copy of the settings, the edited copy
-    // applied at OK, then one poll with GPS on.
-    void openOptions();
 
+    // What the program holds, for the tests and the manual's pictures.
     AppSettings& settings() { return settings_; }
     RuntimeValues& values() { return values_; }
     FrmMain& window() { return window_; }
     CalculationApplier& calculation() { return calculation_; }
-    GpsReceiver& receiver() { return receiver_; }
     GpsPresenter& gps() { return gps_; }
     RotatorPresenter& rotator() { return rotator_; }
     MapController& map() { return map_; }
@@ -60,6 +54,12 @@ public:
 
 private:
     void connectWindow();
+    // The main window's unload handler: saves the settings, then closes the program's other
+    // windows.
+    void unload();
+    // mnuGrundeinstellungen: the options dialog over a copy of the settings, the edited copy
+    // applied at OK, then one poll with GPS on.
+    void openOptions();
     OptionsTargets optionsTargets();
 
     ProgramServices services_;

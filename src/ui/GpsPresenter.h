@@ -51,7 +51,6 @@ public:
     void ShowClockNotSet();
 
     bool polling() const { return polling_; }
-    GpsReceiver& receiver() { return receiver_; }
     GpsLog& log() { return receiver_.log(); }
 
 private:
