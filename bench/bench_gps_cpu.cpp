@@ -248,7 +248,7 @@ std::vector<double> Latencies(int samples, int master, pw::SerialPort& port, pw:
         rig.applier.Poll();
         const auto shown = std::chrono::steady_clock::now();
         receiver.join();
-        if (view.writes.contains(Field::MyLg))
+        if (view.writes.contains(Field::OwnLongitude))
             out.push_back(std::chrono::duration<double>(shown - sent).count());
         settings.gpsStatus = GpsStatus::On;
         usleep(300'000);

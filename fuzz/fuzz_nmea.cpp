@@ -111,7 +111,7 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
     settings.clockFollowsGps = gpsZeit;
     values.portNumber = 1;
     if (remoteGiven)
-        view.set(Field::FremdLoc, QStringLiteral("JO62QM"));
+        view.set(Field::RemoteLocator, QStringLiteral("JO62QM"));
 
     const QByteArray sent = sentence + "\r\n" + (rmc.isEmpty() ? QByteArray() : rmc + "\r\n") + filler;
     port.chunks.push_back(sent);
@@ -131,16 +131,16 @@ void CheckPoll(const QByteArray& sentence, const QByteArray& rmc, bool gradDezim
 
     // Whatever the poll writes into the own fields, the calculation reads back without a
     // rejection (the minute digits as received aside).
-    if (!view.writes.contains(Field::MyLg))
+    if (!view.writes.contains(Field::OwnLongitude))
         return;
     const NmeaFields f(CapturedSentence(QString::fromLatin1(sent)));
     const NmeaFix fix = f.name() == NameGga ? GgaFix(f) : f.name() == NameRmc ? RmcFix(f) : GllFix(f);
     if (!IsNmeaAngle(fix.latitude, 2) || !IsNmeaAngle(fix.longitude, 3))
         return;
-    const Checked<LonLat> pos = ReadCoordinates(view.text(Field::MyLg).trimmed(),
-                                                view.text(Field::MyBr).trimmed(), gradDezimal);
-    PW_FUZZ_CHECK(pos.ok(), view.text(Field::MyLg) + QStringLiteral(" | ")
-                                       + view.text(Field::MyBr) + QStringLiteral(" from ") + detail);
+    const Checked<LonLat> pos = ReadCoordinates(view.text(Field::OwnLongitude).trimmed(),
+                                                view.text(Field::OwnLatitude).trimmed(), gradDezimal);
+    PW_FUZZ_CHECK(pos.ok(), view.text(Field::OwnLongitude) + QStringLiteral(" | ")
+                                       + view.text(Field::OwnLatitude) + QStringLiteral(" from ") + detail);
 }
 
 } // namespace

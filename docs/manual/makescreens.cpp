@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         return 1;
     FrmMain* window = &program.window();
     window->setUnloadHandler({});
-    window->setText(Field::FremdLoc, RemoteLocator);
+    window->setText(Field::RemoteLocator, RemoteLocator);
     window->calculateCommand();
     bool ok = save(*window, out, "hauptfenster.png");
 
@@ -173,8 +173,8 @@ int main(int argc, char** argv)
 
     // The map of the manual's example: JO62QM to FN30AS, short and long path.
     window->clearFields();
-    window->setText(Field::MyLoc, QStringLiteral("JO62QM"));
-    window->setText(Field::FremdLoc, QStringLiteral("FN30AS"));
+    window->setText(Field::OwnLocator, QStringLiteral("JO62QM"));
+    window->setText(Field::RemoteLocator, QStringLiteral("FN30AS"));
     window->calculateCommand();
     window->action(FrmMain::Command::Map)->trigger();
     if (FrmMap* map = program.map().map())

@@ -87,7 +87,7 @@ void ApplyOptions(const OptionsTargets& targets, const AppSettings& edited, cons
     s.tenCharacterLocators = edited.tenCharacterLocators;
     if (formChanged) {
         // Coordinates in the old form would be read wrongly; the locators keep their text.
-        for (Field f : {Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr})
+        for (Field f : {Field::OwnLongitude, Field::OwnLatitude, Field::RemoteLongitude, Field::RemoteLatitude})
             view.setText(f, QString());
     }
 
@@ -112,7 +112,7 @@ void RunOptionsCommand(const OptionsCommandContext& context)
             context.lockedPoll();
     }
     if (context.mainWindow && context.mainWindow->isVisible())
-        view.focus(Field::FremdLoc);
+        view.focus(Field::RemoteLocator);
 }
 
 } // namespace pw

@@ -83,8 +83,8 @@ bool PeilwerkProgram::start()
     // 7. Reception on: the timer runs.
     window_.setTimerEnabled(settings_.gpsStatus == GpsStatus::On);
     // 8.
-    if (window_.text(Field::MyLoc).isEmpty())
-        window_.setText(Field::MyLoc, settings_.homeLocator.trimmed());
+    if (window_.text(Field::OwnLocator).isEmpty())
+        window_.setText(Field::OwnLocator, settings_.homeLocator.trimmed());
     // 9. Showing raises Resize and Activate.
     window_.show();
     // 10.

@@ -14,7 +14,7 @@ namespace {
 
 using Step = CalculationStep;
 
-Step MakeStep(Step::Kind kind, Field field = Field::MyLoc, const QString& text = {})
+Step MakeStep(Step::Kind kind, Field field = Field::OwnLocator, const QString& text = {})
 {
     Step s;
     s.kind = kind;
@@ -29,8 +29,8 @@ Step MakeStep(Step::Kind kind, Field field = Field::MyLoc, const QString& text =
 enum class Outcome { Go, Done, Ended, Rejected, Failed };
 enum class Station { Own, Remote };
 
-constexpr Field entryFields[] = {Field::MyLoc,    Field::MyLg,    Field::MyBr,
-                                 Field::FremdLoc, Field::FremdLg, Field::FremdBr};
+constexpr Field entryFields[] = {Field::OwnLocator,    Field::OwnLongitude,    Field::OwnLatitude,
+                                 Field::RemoteLocator, Field::RemoteLongitude, Field::RemoteLatitude};
 
 // One calculation: the fields as the steps so far have left them, the record, and the steps.
 class Run {
@@ -70,7 +70,7 @@ private:
         Step s = MakeStep(Step::Kind::SetText, field, text);
         steps_.push_back(std::move(s));
     }
-    void Add(Step::Kind kind, const QString& text = {}) { steps_.push_back(MakeStep(kind, Field::MyLoc, text)); }
+    void Add(Step::Kind kind, const QString& text = {}) { steps_.push_back(MakeStep(kind, Field::OwnLocator, text)); }
     void SetDistance(const QString& text)
     {
         Add(Step::Kind::SetDistance, text);
@@ -110,7 +110,7 @@ private:
     void LogPoint()
     {
         if (in_.logPointsDue)
-            Add(Step::Kind::LogPoint, Text(Field::MyLoc));
+            Add(Step::Kind::LogPoint, Text(Field::OwnLocator));
     }
 
     const CalculationInput& in_;
@@ -155,23 +155,23 @@ CalculationResult Run::Finish()
 
 Outcome Run::Calculate()
 {
-    remoteLoc_ = Trimmed(Field::FremdLoc);
-    ownLoc_ = Trimmed(Field::MyLoc);
-    ownLon_ = Trimmed(Field::MyLg);
-    ownLat_ = Trimmed(Field::MyBr);
-    remoteLon_ = Trimmed(Field::FremdLg);
-    remoteLat_ = Trimmed(Field::FremdBr);
+    remoteLoc_ = Trimmed(Field::RemoteLocator);
+    ownLoc_ = Trimmed(Field::OwnLocator);
+    ownLon_ = Trimmed(Field::OwnLongitude);
+    ownLat_ = Trimmed(Field::OwnLatitude);
+    remoteLon_ = Trimmed(Field::RemoteLongitude);
+    remoteLat_ = Trimmed(Field::RemoteLatitude);
 
     const bool ownCoordinates = !ownLon_.isEmpty() && !ownLat_.isEmpty();
     const bool remoteCoordinates = !remoteLon_.isEmpty() && !remoteLat_.isEmpty();
     if (!ownCoordinates && ownLoc_.isEmpty()) {
         Message({Rejection::OwnStationMissing, {}});
-        Focus(Field::MyLoc);
+        Focus(Field::OwnLocator);
         return Outcome::Rejected;
     }
     if (!remoteCoordinates && remoteLoc_.isEmpty()) {
         Message({Rejection::RemoteStationMissing, {}});
-        Focus(Field::FremdLoc);
+        Focus(Field::RemoteLocator);
         return Outcome::Rejected;
     }
 
@@ -227,7 +227,7 @@ Outcome Run::OwnCoordinatesChanged()
     if (!own)
         return Reject(own.refusal());
     StoreOwn(*own);
-    SetText(Field::MyLoc, Locator(memory_.myLon, memory_.myLat));
+    SetText(Field::OwnLocator, Locator(memory_.myLon, memory_.myLat));
     // The log records where the station has been: a GPS poll always arrives here with the own
     // locator text of the previous poll, so the log's own rule decides whether a line is due.
     LogPoint();
@@ -244,7 +244,7 @@ Outcome Run::RemoteCoordinatesChanged()
     if (!remote)
         return Reject(remote.refusal());
     StoreRemote(*remote);
-    SetText(Field::FremdLoc, Locator(memory_.remoteLon, memory_.remoteLat));
+    SetText(Field::RemoteLocator, Locator(memory_.remoteLon, memory_.remoteLat));
     const Outcome o = ComputeDistance();
     if (o != Outcome::Go)
         return o;
@@ -262,7 +262,7 @@ Outcome Run::ResolveOwnStation()
         StoreOwn(*own);
         decoded_ = *own;
         locator_ = Locator(own->lon, own->lat);
-        SetText(Field::MyLoc, locator_);
+        SetText(Field::OwnLocator, locator_);
     }
     // The length is checked on the text as typed, before it is taken in capitals.
     if (locator_.size() < 5 || locator_.size() > 10)
@@ -272,7 +272,7 @@ Outcome Run::ResolveOwnStation()
     if (o != Outcome::Go)
         return o;
     StoreOwn(decoded_);
-    SetText(Field::MyLoc, locator_);
+    SetText(Field::OwnLocator, locator_);
     return Outcome::Go;
 }
 
@@ -283,7 +283,7 @@ Outcome Run::ResolveRemoteStation()
     if (locator_ == QLatin1String("+"))
         return Outcome::Ended;
     locator_ = locator_.toUpper();
-    SetText(Field::FremdLoc, locator_);
+    SetText(Field::RemoteLocator, locator_);
     if (locator_.isEmpty() && !remoteLon_.isEmpty() && !remoteLat_.isEmpty()) {
         const Checked<LonLat> remote = ReadStation(remoteLon_, remoteLat_);
         if (!remote)
@@ -291,7 +291,7 @@ Outcome Run::ResolveRemoteStation()
         StoreRemote(*remote);
         decoded_ = *remote;
         locator_ = Locator(remote->lon, remote->lat);
-        SetText(Field::FremdLoc, locator_);
+        SetText(Field::RemoteLocator, locator_);
     }
     const Outcome o = DecodeAndShow(Station::Remote);
     if (o != Outcome::Go)
@@ -311,8 +311,8 @@ Outcome Run::DecodeAndShow(Station station)
         return Reject(position.refusal());
     decoded_ = *position;
     const bool own = station == Station::Own;
-    SetText(own ? Field::MyLg : Field::FremdLg, FormatCoordText(decoded_.lon, in_.decimalDegrees));
-    SetText(own ? Field::MyBr : Field::FremdBr, FormatCoordText(decoded_.lat, in_.decimalDegrees));
+    SetText(own ? Field::OwnLongitude : Field::RemoteLongitude, FormatCoordText(decoded_.lon, in_.decimalDegrees));
+    SetText(own ? Field::OwnLatitude : Field::RemoteLatitude, FormatCoordText(decoded_.lat, in_.decimalDegrees));
     return Outcome::Go;
 }
 
@@ -326,14 +326,14 @@ Outcome Run::ComputeDistance()
         if (!own)
             return Reject(own.refusal());
         StoreOwn(*own);
-        SetText(Field::MyLoc, Locator(m.myLon, m.myLat));
+        SetText(Field::OwnLocator, Locator(m.myLon, m.myLat));
     }
     if (!m.remoteKnown) {
         const Checked<LonLat> remote = ReadStation(remoteLon_, remoteLat_);
         if (!remote)
             return Reject(remote.refusal());
         StoreRemote(*remote);
-        SetText(Field::FremdLoc, Locator(m.remoteLon, m.remoteLat));
+        SetText(Field::RemoteLocator, Locator(m.remoteLon, m.remoteLat));
     }
     const Checked<PathLeg> pair =
         ScorePair({m.myLon, m.myLat}, {m.remoteLon, m.remoteLat}, in_.radiusKm);
@@ -344,10 +344,10 @@ Outcome Run::ComputeDistance()
     SetDistance(DistanceText(pair->distanceKm));
     const std::optional<double> bearing = pair->bearingDeg;
     BearingPair shown{m.myLat, m.myLon, m.remoteLat, m.remoteLon, in_.radiusKm,
-                      {Text(Field::MyLoc), Text(Field::MyLg), Text(Field::MyBr)},
-                      {Text(Field::FremdLoc), Text(Field::FremdLg), Text(Field::FremdBr)},
+                      {Text(Field::OwnLocator), Text(Field::OwnLongitude), Text(Field::OwnLatitude)},
+                      {Text(Field::RemoteLocator), Text(Field::RemoteLongitude), Text(Field::RemoteLatitude)},
                       ShownBearing(bearing)};
-    Step s = MakeStep(Step::Kind::SetBearing, Field::MyLoc, BearingText(bearing));
+    Step s = MakeStep(Step::Kind::SetBearing, Field::OwnLocator, BearingText(bearing));
     s.result = shown;
     steps_.push_back(std::move(s));
     shown_ = std::move(shown);
@@ -381,18 +381,18 @@ void Run::ReportFailure(const Refusal& failure)
 
 void Run::RecordOwn(bool capitals)
 {
-    const QString locator = Trimmed(Field::MyLoc);
+    const QString locator = Trimmed(Field::OwnLocator);
     memory_.lastOwnLocator = capitals ? locator.toUpper() : locator;
-    memory_.lastOwnLongitude = Trimmed(Field::MyLg);
-    memory_.lastOwnLatitude = Trimmed(Field::MyBr);
+    memory_.lastOwnLongitude = Trimmed(Field::OwnLongitude);
+    memory_.lastOwnLatitude = Trimmed(Field::OwnLatitude);
 }
 
 void Run::RecordRemote(bool capitals)
 {
-    const QString locator = Trimmed(Field::FremdLoc);
+    const QString locator = Trimmed(Field::RemoteLocator);
     memory_.lastRemoteLocator = capitals ? locator.toUpper() : locator;
-    memory_.lastRemoteLongitude = Trimmed(Field::FremdLg);
-    memory_.lastRemoteLatitude = Trimmed(Field::FremdBr);
+    memory_.lastRemoteLongitude = Trimmed(Field::RemoteLongitude);
+    memory_.lastRemoteLatitude = Trimmed(Field::RemoteLatitude);
 }
 
 } // namespace

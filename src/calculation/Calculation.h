@@ -53,7 +53,7 @@ struct CalculationStep {
         LogPoint,            // a GPS log entry is due; text is the own locator at this point
     };
     Kind kind = Kind::SetText;
-    Field field = Field::MyLoc;
+    Field field = Field::OwnLocator;
     QString text;
     std::optional<BearingPair> result;
     Refusal refusal;

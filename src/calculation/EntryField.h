@@ -4,7 +4,8 @@
 
 namespace pw {
 
-enum class Field { MyLoc, MyLg, MyBr, FremdLoc, FremdLg, FremdBr };
+// In the order of tbMyLoc, tbMyLg, tbMyBr, tbFremdLoc, tbFremdLg, tbFremdBr.
+enum class Field { OwnLocator, OwnLongitude, OwnLatitude, RemoteLocator, RemoteLongitude, RemoteLatitude };
 inline constexpr std::size_t FieldCount = 6;
 
 constexpr std::size_t IndexOf(Field field) { return static_cast<std::size_t>(field); }

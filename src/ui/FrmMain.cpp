@@ -70,7 +70,7 @@ FrmMain::FrmMain(Context context, QWidget* parent)
     createControls();
     refreshCommandStates();
 
-    connect(edit(Field::MyLoc), &QLineEdit::textChanged, this, &FrmMain::myLocChanged);
+    connect(edit(Field::OwnLocator), &QLineEdit::textChanged, this, &FrmMain::myLocChanged);
     connect(gpsTimer_, &QTimer::timeout, this, [this] {
         if (timerTick_)
             timerTick_();
@@ -154,16 +154,16 @@ void FrmMain::activate()
             gpsActivation_();
         return;
     }
-    if (text(Field::MyLoc).isEmpty())
-        setText(Field::MyLoc, ctx_.settings.homeLocator);
-    focus(text(Field::MyLoc).isEmpty() ? Field::MyLoc : Field::FremdLoc);
+    if (text(Field::OwnLocator).isEmpty())
+        setText(Field::OwnLocator, ctx_.settings.homeLocator);
+    focus(text(Field::OwnLocator).isEmpty() ? Field::OwnLocator : Field::RemoteLocator);
 }
 
 void FrmMain::followWindowState()
 {
     if (isMinimized()) {
         if (ctx_.settings.gpsStatus == GpsStatus::On)
-            setCaption(text(Field::MyLoc));
+            setCaption(text(Field::OwnLocator));
         return;
     }
     if (isMaximized())
@@ -194,24 +194,24 @@ void FrmMain::myLocChanged(const QString& newText)
 
 void FrmMain::clearFields()
 {
-    setText(Field::FremdLoc, QString());
+    setText(Field::RemoteLocator, QString());
     setDistanceCaption(QString());
     setBearingCaption(QString());
-    setText(Field::MyLoc, QString());
-    setText(Field::MyLg, QString());
-    setText(Field::MyBr, QString());
-    setText(Field::FremdLg, QString());
-    setText(Field::FremdBr, QString());
+    setText(Field::OwnLocator, QString());
+    setText(Field::OwnLongitude, QString());
+    setText(Field::OwnLatitude, QString());
+    setText(Field::RemoteLongitude, QString());
+    setText(Field::RemoteLatitude, QString());
     setCaption(ClearedCaption);
     if (ctx_.settings.homeLocator.isEmpty())
-        focus(Field::MyLoc);
+        focus(Field::OwnLocator);
     else if (ctx_.settings.gpsStatus == GpsStatus::Off)
-        setText(Field::MyLoc, ctx_.settings.homeLocator);
+        setText(Field::OwnLocator, ctx_.settings.homeLocator);
 }
 
 bool FrmMain::inputsLocked() const
 {
-    return !edit(Field::MyLoc)->isEnabled();
+    return !edit(Field::OwnLocator)->isEnabled();
 }
 
 void FrmMain::lockInputs()
@@ -221,7 +221,7 @@ void FrmMain::lockInputs()
     actionMenu_->setEnabled(false);
     helpMenu_->setEnabled(false);
     radiusBox_->setEnabled(false);
-    for (Field f : {Field::MyLoc, Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr})
+    for (Field f : {Field::OwnLocator, Field::OwnLongitude, Field::OwnLatitude, Field::RemoteLongitude, Field::RemoteLatitude})
         edit(f)->setEnabled(false);
     refreshCommandStates();
     processEvents();
@@ -232,7 +232,7 @@ void FrmMain::unlockInputs()
     toolBar_->setEnabled(true);
     actionMenu_->setEnabled(true);
     helpMenu_->setEnabled(true);
-    for (Field f : {Field::MyLoc, Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr})
+    for (Field f : {Field::OwnLocator, Field::OwnLongitude, Field::OwnLatitude, Field::RemoteLongitude, Field::RemoteLatitude})
         edit(f)->setEnabled(true);
     radiusBox_->setEnabled(true);
     refreshCommandStates();
@@ -378,8 +378,8 @@ void FrmMain::showResult(const QString& bearingText, const BearingPair& pair)
 QString FrmMain::infoText() const { return infoLine_->text(); }
 void FrmMain::setInfoText(const QString& value) { infoLine_->setText(value); }
 void FrmMain::setInfoHint(const QString& value) { infoLine_->setToolTip(value); }
-QString FrmMain::kursText() const { return courseLine_->text(); }
-void FrmMain::setKursText(const QString& value) { courseLine_->setText(value); }
+QString FrmMain::courseText() const { return courseLine_->text(); }
+void FrmMain::setCourseText(const QString& value) { courseLine_->setText(value); }
 QString FrmMain::statusPanel(int panel) const { return panels_->text(panel); }
 
 void FrmMain::setStatusPanel(int panel, const QString& value)

@@ -145,8 +145,8 @@ public:
     void setInfoText(const QString& text) override;
     // The tool tip of the GPS line lbInfo: what its short text cannot say.
     void setInfoHint(const QString& text);
-    QString kursText() const override;
-    void setKursText(const QString& text) override;
+    QString courseText() const override;
+    void setCourseText(const QString& text) override;
     QString statusPanel(int panel) const override;
     void setStatusPanel(int panel, const QString& text) override;
     QString caption() const override;

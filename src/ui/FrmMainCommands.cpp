@@ -215,7 +215,7 @@ void FrmMain::calculate()
 void FrmMain::calculateCommand()
 {
     calculate();
-    edit(Field::FremdLoc)->setFocus();
+    edit(Field::RemoteLocator)->setFocus();
 }
 
 // From the bearing as shown; "-", no bearing, turns like 0 degrees.

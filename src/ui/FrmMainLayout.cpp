@@ -105,12 +105,12 @@ void FrmMain::createControls()
 
     struct Entry { Field field; const char* name; QString tip; int left, top; int maxLength; };
     const Entry entries[] = {
-        {Field::MyLoc, "tbMyLoc", QStringLiteral(" Eigener Locator "), Col1, OwnTop, LocatorMaxLength},
-        {Field::MyLg, "tbMyLg", QStringLiteral(" Eigene östl. Länge "), Col2, OwnTop, 0},
-        {Field::MyBr, "tbMyBr", QStringLiteral(" Eigene nördl. Breite "), Col3, OwnTop, 0},
-        {Field::FremdLoc, "tbFremdLoc", QStringLiteral(" Locator der Gegenstation "), Col1, RemoteTop, LocatorMaxLength},
-        {Field::FremdLg, "tbFremdLg", QStringLiteral(" östl. Länge der Gegenstation "), Col2, RemoteTop, 0},
-        {Field::FremdBr, "tbFremdBr", QStringLiteral(" nördl. Breite der Gegenstation "), Col3, RemoteTop, 0},
+        {Field::OwnLocator, "tbMyLoc", QStringLiteral(" Eigener Locator "), Col1, OwnTop, LocatorMaxLength},
+        {Field::OwnLongitude, "tbMyLg", QStringLiteral(" Eigene östl. Länge "), Col2, OwnTop, 0},
+        {Field::OwnLatitude, "tbMyBr", QStringLiteral(" Eigene nördl. Breite "), Col3, OwnTop, 0},
+        {Field::RemoteLocator, "tbFremdLoc", QStringLiteral(" Locator der Gegenstation "), Col1, RemoteTop, LocatorMaxLength},
+        {Field::RemoteLongitude, "tbFremdLg", QStringLiteral(" östl. Länge der Gegenstation "), Col2, RemoteTop, 0},
+        {Field::RemoteLatitude, "tbFremdBr", QStringLiteral(" nördl. Breite der Gegenstation "), Col3, RemoteTop, 0},
     };
     for (const Entry& e : entries) {
         auto* box = new QLineEdit(client);
@@ -155,14 +155,14 @@ void FrmMain::createControls()
     makeRule(client, QStringLiteral("Line1"), white)->setGeometry(twipsRect(0, 2655, RuleWidth, 15));
 
     // Access keys move the focus to the field after the label in tab order.
-    labels[QStringLiteral("Label4")]->setBuddy(edit(Field::MyLoc));
-    labels[QStringLiteral("Label1")]->setBuddy(edit(Field::FremdLoc));
-    labels[QStringLiteral("Label5")]->setBuddy(edit(Field::MyLg));
-    labels[QStringLiteral("Label6")]->setBuddy(edit(Field::MyBr));
+    labels[QStringLiteral("Label4")]->setBuddy(edit(Field::OwnLocator));
+    labels[QStringLiteral("Label1")]->setBuddy(edit(Field::RemoteLocator));
+    labels[QStringLiteral("Label5")]->setBuddy(edit(Field::OwnLongitude));
+    labels[QStringLiteral("Label6")]->setBuddy(edit(Field::OwnLatitude));
     labels[QStringLiteral("Label7")]->setBuddy(radiusBox_);
 
-    const QWidget* order[] = {edit(Field::MyLoc), edit(Field::FremdLoc), edit(Field::MyLg),
-                              edit(Field::MyBr),  edit(Field::FremdLg),  edit(Field::FremdBr),
+    const QWidget* order[] = {edit(Field::OwnLocator), edit(Field::RemoteLocator), edit(Field::OwnLongitude),
+                              edit(Field::OwnLatitude),  edit(Field::RemoteLongitude),  edit(Field::RemoteLatitude),
                               radiusBox_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));

@@ -70,7 +70,7 @@ void GpsPollApplier::Apply(const PollStep& step)
     using namespace poll_steps;
     std::visit(Overloaded{
                    [this](const InfoText& s) { view_.setInfoText(s.text); },
-                   [this](const CourseText& s) { view_.setKursText(s.text); },
+                   [this](const CourseText& s) { view_.setCourseText(s.text); },
                    [this](const StatusPanel& s) { view_.setStatusPanel(s.panel, s.text); },
                    [this](const DataSeen& s) { values_.gpsDataSeen = s.seen; },
                    [this](const ReceptionOff&) { settings_.gpsStatus = GpsStatus::Off; },
@@ -83,18 +83,18 @@ void GpsPollApplier::Apply(const PollStep& step)
                    [this](const ClosePort&) { receiver_.ClosePort(); },
                    [this](const ProcessEvents&) { view_.processEvents(); },
                    [this](const SetOwnPosition& s) {
-                       view_.setText(Field::MyLg, s.position.longitude.text);
-                       view_.setText(Field::MyBr, s.position.latitude.text);
+                       view_.setText(Field::OwnLongitude, s.position.longitude.text);
+                       view_.setText(Field::OwnLatitude, s.position.latitude.text);
                    },
                    [this](const FillEmptyRemote& s) {
                        // Empty after trimming blanks, read as the step is reached: the user may
                        // have typed a remote station while the cycle processed events.
-                       const QString remote = view_.text(Field::FremdLoc);
+                       const QString remote = view_.text(Field::RemoteLocator);
                        if (!std::all_of(remote.begin(), remote.end(), [](QChar c) { return c == QLatin1Char(' '); }))
                            return;
-                       view_.setText(Field::FremdLoc, s.locator);
-                       view_.setText(Field::FremdLg, s.longitude);
-                       view_.setText(Field::FremdBr, s.latitude);
+                       view_.setText(Field::RemoteLocator, s.locator);
+                       view_.setText(Field::RemoteLongitude, s.longitude);
+                       view_.setText(Field::RemoteLatitude, s.latitude);
                    },
                    [this](const Calculate&) {
                        if (calculate_)

@@ -60,7 +60,7 @@ void GpsPresenter::GpsActivation()
 
 void GpsPresenter::WriteGpsLog()
 {
-    applier_.WriteLog(window_.text(Field::MyLoc));
+    applier_.WriteLog(window_.text(Field::OwnLocator));
 }
 
 void GpsPresenter::ToggleLog()
@@ -86,7 +86,7 @@ void GpsPresenter::KeyUp(int key, Qt::KeyboardModifiers modifiers)
     if (key == Qt::Key_A && (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier
         && settings_.gpsStatus == GpsStatus::On)
         applier_.WriteHeightReport(
-            {window_.text(Field::MyLoc), window_.text(Field::MyLg), window_.text(Field::MyBr)});
+            {window_.text(Field::OwnLocator), window_.text(Field::OwnLongitude), window_.text(Field::OwnLatitude)});
 }
 
 } // namespace pw

@@ -34,8 +34,8 @@ public:
     // GPS lines lbInfo and lbKurs.
     virtual QString infoText() const = 0;
     virtual void setInfoText(const QString& text) = 0;
-    virtual QString kursText() const = 0;
-    virtual void setKursText(const QString& text) = 0;
+    virtual QString courseText() const = 0;
+    virtual void setCourseText(const QString& text) = 0;
 
     // Status bar sbStatusBar, panels numbered from 1.
     virtual QString statusPanel(int panel) const = 0;

@@ -50,7 +50,7 @@ MapScene SceneOf(const FrmMain& window, const AppSettings& settings)
                                       CoordToLocator(shown->remoteLon, shown->remoteLat, tenCharacters)};
         return scene;
     }
-    const QString own = window.text(Field::MyLoc).trimmed().toUpper();
+    const QString own = window.text(Field::OwnLocator).trimmed().toUpper();
     if (const std::optional<LonLat> position = DecodeOwnLocator(own))
         scene.own = MapStation{*position, own};
     return scene;
@@ -96,7 +96,7 @@ void MapController::Refresh()
 // As if typed into tbFremdLoc and Enter pressed there.
 void MapController::Pick(const QString& locator)
 {
-    window_.setText(Field::FremdLoc, locator);
+    window_.setText(Field::RemoteLocator, locator);
     window_.calculate();
 }
 

@@ -65,18 +65,18 @@ protected:
         settings.decimalDegrees = true;
         calc.setGpsLogHook([this] {
             ++logCalls;
-            loggedLocator = view.text(Field::MyLoc);
+            loggedLocator = view.text(Field::OwnLocator);
         });
     }
 
     void Enter(const Station& own, const Station& remote)
     {
-        view.set(Field::MyLoc, own.loc);
-        view.set(Field::MyLg, own.lg);
-        view.set(Field::MyBr, own.br);
-        view.set(Field::FremdLoc, remote.loc);
-        view.set(Field::FremdLg, remote.lg);
-        view.set(Field::FremdBr, remote.br);
+        view.set(Field::OwnLocator, own.loc);
+        view.set(Field::OwnLongitude, own.lg);
+        view.set(Field::OwnLatitude, own.br);
+        view.set(Field::RemoteLocator, remote.loc);
+        view.set(Field::RemoteLongitude, remote.lg);
+        view.set(Field::RemoteLatitude, remote.br);
     }
 
     // One calculation, with the records of writes and messages of this run only.
@@ -128,11 +128,11 @@ TEST_F(CalculateTest, BothStationsFromTheirLocators)
     Enter({u"jo62qm"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
     Run();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM"_s);
-    EXPECT_EQ(Text(Field::MyLg), u"13,375"_s);
-    EXPECT_EQ(Text(Field::MyBr), u"52,5208333333333"_s);
-    EXPECT_EQ(Text(Field::FremdLg), u"11,625"_s);
-    EXPECT_EQ(Text(Field::FremdBr), u"48,1458333333333"_s);
+    EXPECT_EQ(Text(Field::OwnLocator), u"JO62QM"_s);
+    EXPECT_EQ(Text(Field::OwnLongitude), u"13,375"_s);
+    EXPECT_EQ(Text(Field::OwnLatitude), u"52,5208333333333"_s);
+    EXPECT_EQ(Text(Field::RemoteLongitude), u"11,625"_s);
+    EXPECT_EQ(Text(Field::RemoteLatitude), u"48,1458333333333"_s);
     const double myLat = 52.5208333333333, remoteLat = 48.1458333333333;
     EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(myLat, 13.375, remoteLat, 11.625), 0.006);
     EXPECT_NEAR(LabelNumber(view.bearing), BearingDeg(myLat, 13.375, remoteLat, 11.625), 0.0006);
@@ -150,10 +150,10 @@ TEST_F(CalculateTest, DegreesFormWritesDegreesMinutesSeconds)
     Enter({u"JO62QM"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
     Run();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(Text(Field::MyLg), u" 13° 22' 30\""_s);
-    EXPECT_EQ(Text(Field::MyBr), u" 52° 31' 15\""_s);
-    EXPECT_EQ(Text(Field::FremdLg), u" 11° 37' 30\""_s);
-    EXPECT_EQ(Text(Field::FremdBr), u" 48° 8' 45\""_s);
+    EXPECT_EQ(Text(Field::OwnLongitude), u" 13° 22' 30\""_s);
+    EXPECT_EQ(Text(Field::OwnLatitude), u" 52° 31' 15\""_s);
+    EXPECT_EQ(Text(Field::RemoteLongitude), u" 11° 37' 30\""_s);
+    EXPECT_EQ(Text(Field::RemoteLatitude), u" 48° 8' 45\""_s);
 }
 
 // Typed coordinates without a locator become a locator, and then the centre of its subsquare.
@@ -161,9 +161,9 @@ TEST_F(CalculateTest, OwnCoordinatesAloneAreReplacedByTheirSubsquareCentre)
 {
     Enter({{}, u"13,4"_s, u"52,5"_s}, {u"JN58TD"_s, {}, {}});
     Run();
-    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM"_s);
-    EXPECT_EQ(Text(Field::MyLg), u"13,375"_s);
-    EXPECT_EQ(Text(Field::MyBr), u"52,5208333333333"_s);
+    EXPECT_EQ(Text(Field::OwnLocator), u"JO62QM"_s);
+    EXPECT_EQ(Text(Field::OwnLongitude), u"13,375"_s);
+    EXPECT_EQ(Text(Field::OwnLatitude), u"52,5208333333333"_s);
 }
 
 TEST_F(CalculateTest, TenCharacterLocatorsWhenSet)
@@ -171,8 +171,8 @@ TEST_F(CalculateTest, TenCharacterLocatorsWhenSet)
     settings.tenCharacterLocators = true;
     Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
-    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM80AA"_s);
-    EXPECT_EQ(Text(Field::FremdLoc).size(), 10);
+    EXPECT_EQ(Text(Field::OwnLocator), u"JO62QM80AA"_s);
+    EXPECT_EQ(Text(Field::RemoteLocator).size(), 10);
 }
 
 // With all four coordinates typed they are used as typed; only the locators are derived.
@@ -184,17 +184,17 @@ TEST_F(CalculateTest, FourTypedCoordinatesStayAsTyped)
     Run();
     EXPECT_EQ(view.distance, u" 505,64 km"_s);
     EXPECT_EQ(view.bearing, u"195,342 °"_s);
-    EXPECT_EQ(Text(Field::MyLoc), u"JO62QM"_s);
-    EXPECT_EQ(Text(Field::FremdLoc), u"JN58TC"_s);
-    EXPECT_EQ((QList<Field>{Field::MyLoc, Field::FremdLoc}), view.writes);
+    EXPECT_EQ(Text(Field::OwnLocator), u"JO62QM"_s);
+    EXPECT_EQ(Text(Field::RemoteLocator), u"JN58TC"_s);
+    EXPECT_EQ((QList<Field>{Field::OwnLocator, Field::RemoteLocator}), view.writes);
     ExpectRecorded({u"JO62QM"_s, own.lg, own.br}, {u"JN58TC"_s, remote.lg, remote.br});
 
     // Own longitude edited: only the own locator is rewritten; the typed value is used unrounded.
-    view.set(Field::MyLg, u"13,5"_s);
+    view.set(Field::OwnLongitude, u"13,5"_s);
     Run();
-    EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
-    EXPECT_EQ(Text(Field::MyLoc), u"JO62SM"_s);
-    EXPECT_EQ(Text(Field::MyLg), u"13,5"_s);
+    EXPECT_EQ((QList<Field>{Field::OwnLocator}), view.writes);
+    EXPECT_EQ(Text(Field::OwnLocator), u"JO62SM"_s);
+    EXPECT_EQ(Text(Field::OwnLongitude), u"13,5"_s);
     EXPECT_DOUBLE_EQ(calc.memory().myLon, 13.5);
     EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(52.5, 13.5, 48.1, 11.6), 0.006);
 
@@ -212,11 +212,11 @@ TEST_F(CalculateTest, EditedRemoteLocatorRewritesTheRemoteCoordinates)
     Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
     const CalcMemory first = calc.memory();
-    view.set(Field::FremdLoc, u"io91sm"_s);
+    view.set(Field::RemoteLocator, u"io91sm"_s);
     Run();
-    EXPECT_EQ(Text(Field::FremdLoc), u"IO91SM"_s);
-    EXPECT_EQ(Text(Field::FremdLg), u"-0,458333333333333"_s);
-    EXPECT_EQ(Text(Field::FremdBr), u"51,5208333333333"_s);
+    EXPECT_EQ(Text(Field::RemoteLocator), u"IO91SM"_s);
+    EXPECT_EQ(Text(Field::RemoteLongitude), u"-0,458333333333333"_s);
+    EXPECT_EQ(Text(Field::RemoteLatitude), u"51,5208333333333"_s);
     const CalcMemory& m = calc.memory();
     // Only the remote texts are recorded, the locator as it stands in its field.
     EXPECT_EQ(m.lastRemoteLocator, u"IO91SM"_s);
@@ -229,10 +229,10 @@ TEST_F(CalculateTest, EditedRemoteCoordinatesRewriteOnlyTheRemoteLocator)
 {
     Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
-    view.set(Field::FremdBr, u"51,5"_s);
+    view.set(Field::RemoteLatitude, u"51,5"_s);
     Run();
-    EXPECT_EQ((QList<Field>{Field::FremdLoc}), view.writes);
-    EXPECT_EQ(Text(Field::FremdLoc), u"JO51TM"_s);
+    EXPECT_EQ((QList<Field>{Field::RemoteLocator}), view.writes);
+    EXPECT_EQ(Text(Field::RemoteLocator), u"JO51TM"_s);
     EXPECT_EQ(calc.memory().lastRemoteLatitude, u"51,5"_s);
     EXPECT_DOUBLE_EQ(calc.memory().remoteLat, 51.5);
 }
@@ -242,11 +242,11 @@ TEST_F(CalculateTest, OnlyTheFirstChangeIsActedOn)
 {
     Enter({{}, u"13,4"_s, u"52,5"_s}, {{}, u"11,6"_s, u"48,1"_s});
     Run();
-    view.set(Field::MyBr, u"52,6"_s);
-    view.set(Field::FremdLoc, u"IO91SM"_s);
+    view.set(Field::OwnLatitude, u"52,6"_s);
+    view.set(Field::RemoteLocator, u"IO91SM"_s);
     Run();
-    EXPECT_EQ((QList<Field>{Field::MyLoc}), view.writes);
-    EXPECT_EQ(Text(Field::FremdLg), u"11,6"_s);
+    EXPECT_EQ((QList<Field>{Field::OwnLocator}), view.writes);
+    EXPECT_EQ(Text(Field::RemoteLongitude), u"11,6"_s);
     EXPECT_EQ(calc.memory().lastRemoteLocator, u"IO91SM"_s);
     Run();
     EXPECT_TRUE(view.writes.isEmpty());
@@ -260,10 +260,10 @@ TEST_F(CalculateTest, IncompleteStationsAreRefused)
         Field focus;
     };
     const Case cases[] = {
-        {{}, {u"JN58TD"_s, {}, {}}, "Mein Locator", Field::MyLoc},
-        {{u"   "_s, u"13,4"_s, {}}, {u"JN58TD"_s, {}, {}}, "Mein Locator", Field::MyLoc},
-        {{u"JO62QM"_s, {}, {}}, {{}, {}, u"48,1"_s}, "Fremdlocator", Field::FremdLoc},
-        {{u"JO62QM"_s, {}, {}}, {}, "Fremdlocator", Field::FremdLoc},
+        {{}, {u"JN58TD"_s, {}, {}}, "Mein Locator", Field::OwnLocator},
+        {{u"   "_s, u"13,4"_s, {}}, {u"JN58TD"_s, {}, {}}, "Mein Locator", Field::OwnLocator},
+        {{u"JO62QM"_s, {}, {}}, {{}, {}, u"48,1"_s}, "Fremdlocator", Field::RemoteLocator},
+        {{u"JO62QM"_s, {}, {}}, {}, "Fremdlocator", Field::RemoteLocator},
     };
     for (const auto& c : cases) {
         FakeMainView fresh;
@@ -318,11 +318,11 @@ TEST_F(CalculateTest, QraLocatorGivesItsSmallFieldCentre)
     Enter({u"ek12d"_s, {}, {}}, {u"ZL05J"_s, {}, {}});
     Run();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(Text(Field::MyLoc), u"EK12D"_s);
+    EXPECT_EQ(Text(Field::OwnLocator), u"EK12D"_s);
     EXPECT_NEAR(calc.memory().myLon, 8.3666666667, 1e-9);
     EXPECT_NEAR(calc.memory().myLat, 50.7708333333, 1e-9);
-    EXPECT_EQ(Text(Field::FremdLg), u"-1,1"_s);
-    EXPECT_EQ(Text(Field::FremdBr), u"51,9375"_s);
+    EXPECT_EQ(Text(Field::RemoteLongitude), u"-1,1"_s);
+    EXPECT_EQ(Text(Field::RemoteLatitude), u"51,9375"_s);
 }
 
 TEST_F(CalculateTest, PlusAsRemoteLocatorEndsSilently)
@@ -332,8 +332,8 @@ TEST_F(CalculateTest, PlusAsRemoteLocatorEndsSilently)
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(messages.beeps, 0);
     // The own station was resolved and written before the remote one came up.
-    EXPECT_EQ(Text(Field::MyLg), u"13,375"_s);
-    EXPECT_EQ(Text(Field::FremdLoc), u"+"_s);
+    EXPECT_EQ(Text(Field::OwnLongitude), u"13,375"_s);
+    EXPECT_EQ(Text(Field::RemoteLocator), u"+"_s);
     ExpectSameMemory(CalcMemory{});
 }
 
@@ -343,7 +343,7 @@ TEST_F(CalculateTest, CoincidentPointsShowZeroAndKeepTheBearing)
     Run();
     const QString bearing = view.bearing;
     ASSERT_FALSE(bearing.isEmpty());
-    view.set(Field::FremdLoc, u"jo62qm"_s);
+    view.set(Field::RemoteLocator, u"jo62qm"_s);
     Run();
     EXPECT_EQ(view.distance, u" 0 "_s);
     EXPECT_EQ(view.bearing, bearing);
@@ -370,12 +370,12 @@ TEST_F(CalculateTest, PositionsOnZeroDegreesAreKnownLikeAnyOther)
     // A 10-character locator whose south-west corner lies on Greenwich: its position is taken.
     Enter({u"JO62QM"_s, {}, {}}, {u"JN58TD"_s, {}, {}});
     Run();
-    view.set(Field::MyLoc, u"JO01AA00"_s);
+    view.set(Field::OwnLocator, u"JO01AA00"_s);
     Run();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(Text(Field::MyLoc), u"JO01AA00"_s);
-    EXPECT_EQ(Text(Field::MyLg), u"0"_s);
-    EXPECT_EQ(Text(Field::MyBr), u"51"_s);
+    EXPECT_EQ(Text(Field::OwnLocator), u"JO01AA00"_s);
+    EXPECT_EQ(Text(Field::OwnLongitude), u"0"_s);
+    EXPECT_EQ(Text(Field::OwnLatitude), u"51"_s);
     EXPECT_NEAR(LabelNumber(view.distance), HaversineKm(51, 0, 48.1458333333333, 11.625), 0.006);
 }
 
@@ -433,13 +433,13 @@ TEST_F(CalculateTest, CoordinateRejectionChangesNothingRecorded)
     EXPECT_EQ(messages.beeps, 0);
     ExpectSameMemory(before);
     EXPECT_FALSE(calc.memory().myKnown);
-    EXPECT_EQ(Text(Field::MyLoc), u"JO40AA"_s);
+    EXPECT_EQ(Text(Field::OwnLocator), u"JO40AA"_s);
 
-    view.set(Field::FremdBr, u"48,1"_s);
+    view.set(Field::RemoteLatitude, u"48,1"_s);
     Run();
     ASSERT_TRUE(messages.shown.isEmpty());
     const CalcMemory good = calc.memory();
-    view.set(Field::MyLg, u"200"_s);
+    view.set(Field::OwnLongitude, u"200"_s);
     Run();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].prompt, u"200 ( max ±179,9999999°\" ) "_s);
@@ -511,17 +511,17 @@ TEST_F(CalculateTest, LogPointsSeeTheNewOwnLocator)
     // New own coordinates with the own locator text of the previous run, as every GPS poll
     // writes them: the log point is reached with the locator just derived, and the log's own
     // rule decides (2026-12-18: reached only when the own locator text had been edited).
-    view.set(Field::MyLg, u"13,5"_s);
+    view.set(Field::OwnLongitude, u"13,5"_s);
     Run();
     EXPECT_EQ(logCalls, 2);
     EXPECT_EQ(loggedLocator, u"JO62SM"_s);
-    view.set(Field::MyLg, u"14,5"_s);
+    view.set(Field::OwnLongitude, u"14,5"_s);
     Run();
     EXPECT_EQ(logCalls, 3);
     EXPECT_EQ(loggedLocator, u"JO72GM"_s);
 
     // Own locator edited with all four coordinates present.
-    view.set(Field::MyLoc, u"JO62QM"_s);
+    view.set(Field::OwnLocator, u"JO62QM"_s);
     Run();
     EXPECT_EQ(logCalls, 4);
     EXPECT_EQ(loggedLocator, u"JO62QM"_s);
@@ -531,8 +531,8 @@ TEST_F(CalculateTest, LogPointsSeeTheNewOwnLocator)
 CalculationInput LocatorInput(const QString& own, const QString& remote)
 {
     CalculationInput in;
-    in.texts[IndexOf(Field::MyLoc)] = own;
-    in.texts[IndexOf(Field::FremdLoc)] = remote;
+    in.texts[IndexOf(Field::OwnLocator)] = own;
+    in.texts[IndexOf(Field::RemoteLocator)] = remote;
     in.radiusText = u"6371,00079"_s;
     in.radiusKm = radiusKm;
     in.decimalDegrees = true;
@@ -551,8 +551,8 @@ TEST(Calculation, LogPointIsAStepAfterTheResult)
     for (const CalculationStep& s : r.steps)
         kinds.push_back(s.kind);
     const std::vector<Kind> expected = {
-        Kind::SetText, Kind::SetText, Kind::SetText,               // own: MyLg, MyBr, MyLoc
-        Kind::SetText, Kind::SetText, Kind::SetText,               // remote: FremdLoc, Lg, Br
+        Kind::SetText, Kind::SetText, Kind::SetText,               // own: longitude, latitude, locator
+        Kind::SetText, Kind::SetText, Kind::SetText,               // remote: locator, longitude, latitude
         Kind::SetDistance, Kind::SetBearing, Kind::LogPoint, Kind::TakeBackRadiusNote};
     ASSERT_EQ(kinds, expected);
     EXPECT_EQ(r.steps[8].text, u"JO62QM"_s);
@@ -583,7 +583,7 @@ TEST(Calculation, ShownResultCarriesItsNumbers)
     EXPECT_NEAR(*r.shown->shownBearingDeg, LabelNumber(bearing->text), 1e-12);
 
     // A failure leaves no result shown.
-    in.texts[IndexOf(Field::FremdLoc)] = u"JO62QM"_s;
+    in.texts[IndexOf(Field::RemoteLocator)] = u"JO62QM"_s;
     EXPECT_FALSE(Calculate(in, r.memory).shown);
 }
 
@@ -634,8 +634,8 @@ TEST_F(CalculateTest, AnyTextInAnyField)
         u"1e308"_s,
         u"-1e-308"_s,
     };
-    const Field fields[] = {Field::MyLoc, Field::MyLg, Field::MyBr,
-                            Field::FremdLoc, Field::FremdLg, Field::FremdBr};
+    const Field fields[] = {Field::OwnLocator, Field::OwnLongitude, Field::OwnLatitude,
+                            Field::RemoteLocator, Field::RemoteLongitude, Field::RemoteLatitude};
     for (const bool form : {true, false}) {
         settings.decimalDegrees = form;
         for (const Field f : fields) {

@@ -73,7 +73,7 @@ protected:
         receiver->send(Capture(), CharsPerSecond);
         poll();
         receiver->stop();
-        ASSERT_EQ(view.fields.value(Field::MyLoc), CoordToLocator(CaptureLon, CaptureLat, false))
+        ASSERT_EQ(view.fields.value(Field::OwnLocator), CoordToLocator(CaptureLon, CaptureLat, false))
             << view.info.toStdString();
         ASSERT_EQ(poller.failCount(), 0);
         EXPECT_FALSE(port.isOpen());
@@ -178,9 +178,9 @@ TEST_F(ReceiverFaults, FloodOfUnwantedTextStillGivesTheSentenceInIt)
     receiver->send(flood, 0, 4096);
     poll();
     receiver->stop();
-    EXPECT_EQ(view.fields.value(Field::MyLoc), CoordToLocator(CaptureLon, CaptureLat, false))
+    EXPECT_EQ(view.fields.value(Field::OwnLocator), CoordToLocator(CaptureLon, CaptureLat, false))
         << view.info.toStdString();
-    EXPECT_EQ(view.fields.value(Field::MyBr), QStringLiteral(" 57° 09' 48,402\""));
+    EXPECT_EQ(view.fields.value(Field::OwnLatitude), QStringLiteral(" 57° 09' 48,402\""));
     EXPECT_EQ(poller.failCount(), 0);
     EXPECT_FALSE(port.isOpen());
 }

@@ -119,7 +119,7 @@ protected:
 TEST_F(Reception, TheLogRecordsEveryChangeOfLocatorWhilePolling)
 {
     settings.writeGpsLog = true;
-    calculator.setGpsLogHook([this] { applier.WriteLog(view.text(Field::MyLoc)); });
+    calculator.setGpsLogHook([this] { applier.WriteLog(view.text(Field::OwnLocator)); });
     const struct {
         const char* time;
         const char* lat;
@@ -134,7 +134,7 @@ TEST_F(Reception, TheLogRecordsEveryChangeOfLocatorWhilePolling)
     QStringList expected;
     for (const auto& at : track) {
         pollWhileSending(FixAt(at.time, at.lat, at.lon));
-        ASSERT_EQ(view.fields.value(Field::MyLoc), QString::fromLatin1(at.locator)) << view.info.toStdString();
+        ASSERT_EQ(view.fields.value(Field::OwnLocator), QString::fromLatin1(at.locator)) << view.info.toStdString();
         const QString t = QString::fromLatin1(at.time);
         expected << GpsLog::LogLine({ShortDateText(clock.now().date()),
                                      t.mid(0, 2) + u':' + t.mid(2, 2) + u':' + t.mid(4, 2),
@@ -185,7 +185,7 @@ TEST_F(Reception, SwitchingOnAgainStartsTheCountAfresh)
     // The receiver plugged in again is read as before.
     useDevice(receiver.path());
     pollWhileSending(FixAt("120001.00", "4806.0000", "01132.4000"));
-    EXPECT_EQ(view.fields.value(Field::MyLoc), QStringLiteral("JN58SC")) << view.info.toStdString();
+    EXPECT_EQ(view.fields.value(Field::OwnLocator), QStringLiteral("JN58SC")) << view.info.toStdString();
     EXPECT_EQ(poller.failCount(), 0);
 }
 
@@ -230,7 +230,7 @@ TEST_F(Reception, WholeSecondTimesFillPanel2AndCorrectTheClock)
     settings.clockFollowsGps = true;
     pollWhileSending(fixes);
     EXPECT_TRUE(view.panels.value(2).startsWith(QStringLiteral("12:03:"))) << view.info.toStdString();
-    EXPECT_EQ(view.fields.value(Field::MyLoc), CoordToLocator(13.368, 42.356452, false));
+    EXPECT_EQ(view.fields.value(Field::OwnLocator), CoordToLocator(13.368, 42.356452, false));
     EXPECT_EQ(clock.sets, 1);
 }
 

@@ -92,13 +92,13 @@ TEST(CaptureFiles, FirstFixPositionAndLocator)
                 rig.settings.allTalkers = talkers == Talkers::All;
                 rig.port.feedStream(data.mid(at, 2048), 0, CharsPerSecond);
                 rig.poll();
-                if (!rig.view.writes.contains(Field::MyLg))
+                if (!rig.view.writes.contains(Field::OwnLongitude))
                     continue;
                 written = true;
                 ASSERT_TRUE(expected);
                 EXPECT_NEAR(rig.calculator.memory().myLat, c.lat, 1e-5);
                 EXPECT_NEAR(rig.calculator.memory().myLon, c.lon, 1e-5);
-                EXPECT_EQ(rig.view.fields[Field::MyLoc], CoordToLocator(c.lon, c.lat, false));
+                EXPECT_EQ(rig.view.fields[Field::OwnLocator], CoordToLocator(c.lon, c.lat, false));
             }
             EXPECT_EQ(written, expected);
         }
@@ -142,7 +142,7 @@ TEST(CaptureFiles, WholeCapturesRunThroughThePoll)
             const bool gpFix = IsGp(c.firstFixSentence);
             const bool anyFix = !c.firstFixSentence.isEmpty();
             // Every capture with a fix shows a position once its talkers are taken.
-            EXPECT_EQ(rig.view.writes.contains(Field::MyLg), talkers == Talkers::All ? anyFix : gpFix);
+            EXPECT_EQ(rig.view.writes.contains(Field::OwnLongitude), talkers == Talkers::All ? anyFix : gpFix);
             // Receivers that name their fixes $GN... get the hint while only $GP is taken; with
             // every talker taken there is nothing to hint at.
             if (talkers == Talkers::All) {

@@ -82,7 +82,7 @@ TEST_F(LogInTheWindow, TimerIsHeldOffWhileWriting)
     view.eventRounds = 0;
     bool timerDuringEvents = true;
     view.onProcessEvents = [&] { timerDuringEvents = view.timerOn; };
-    EXPECT_EQ(applier.WriteLog(view.text(Field::MyLoc)).outcome, Outcome::Written);
+    EXPECT_EQ(applier.WriteLog(view.text(Field::OwnLocator)).outcome, Outcome::Written);
     EXPECT_FALSE(timerDuringEvents);
     EXPECT_TRUE(view.timerOn);
     EXPECT_EQ(view.eventRounds, 1);
@@ -94,7 +94,7 @@ TEST_F(LogInTheWindow, FailureIsShownInTheInfoLineAndTheTimerRunsOn)
     poll(Gga);
     files.failing = true;
     view.eventRounds = 0;
-    applier.WriteLog(view.text(Field::MyLoc));
+    applier.WriteLog(view.text(Field::OwnLocator));
     EXPECT_TRUE(view.timerOn);
     EXPECT_EQ(view.eventRounds, 0);
     EXPECT_TRUE(view.info.startsWith(QStringLiteral("GPS-Protokoll ")));

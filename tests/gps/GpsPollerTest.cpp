@@ -17,18 +17,18 @@ QByteArray GgaWith(const char* quality, const char* satellites)
 
 TEST_F(Poll, GgaFixFillsTheOwnStationInDegreesForm)
 {
-    view.kurs = QStringLiteral("alt");
+    view.course = QStringLiteral("alt");
     poll(Gga);
     EXPECT_EQ(view.info, QStringLiteral("GPS - Antennenhöhe: 545,4 m ü. NN (8)"));
     EXPECT_EQ(view.panels.value(2), QStringLiteral("12:35:19"));
-    EXPECT_EQ(view.fields[Field::MyLg], QStringLiteral(" 11° 31' 0,0\""));
-    EXPECT_EQ(view.fields[Field::MyBr], QStringLiteral(" 48° 07' 2,28\""));
-    EXPECT_EQ(view.fields[Field::FremdLoc], QStringLiteral("AA00AA"));
-    EXPECT_EQ(view.fields[Field::FremdLg], QStringLiteral("-179° 59' 59,999\""));
-    EXPECT_EQ(view.fields[Field::FremdBr], QStringLiteral("-89° 59' 59,999\""));
-    EXPECT_EQ(view.fields[Field::MyLoc], QStringLiteral("JN58SC"));
+    EXPECT_EQ(view.fields[Field::OwnLongitude], QStringLiteral(" 11° 31' 0,0\""));
+    EXPECT_EQ(view.fields[Field::OwnLatitude], QStringLiteral(" 48° 07' 2,28\""));
+    EXPECT_EQ(view.fields[Field::RemoteLocator], QStringLiteral("AA00AA"));
+    EXPECT_EQ(view.fields[Field::RemoteLongitude], QStringLiteral("-179° 59' 59,999\""));
+    EXPECT_EQ(view.fields[Field::RemoteLatitude], QStringLiteral("-89° 59' 59,999\""));
+    EXPECT_EQ(view.fields[Field::OwnLocator], QStringLiteral("JN58SC"));
     EXPECT_FALSE(view.distance.isEmpty());
-    EXPECT_EQ(view.kurs, QStringLiteral("alt"));
+    EXPECT_EQ(view.course, QStringLiteral("alt"));
     EXPECT_NEAR(altitudes.weight(5454), 1.41421f, 1e-5);
     EXPECT_EQ(altitudes.unit(), QStringLiteral("M"));
     EXPECT_FALSE(view.locked);
@@ -40,14 +40,14 @@ TEST_F(Poll, DecimalFormAndSouthWest)
 {
     settings.decimalDegrees = true;
     poll("$GPRMC,123519.00,A,3356.400,S,07000.600,W,000.0,270.3,171224,003.1,W*6A\r\n");
-    EXPECT_EQ(view.fields[Field::MyLg], QStringLiteral("-70,01"));
-    EXPECT_EQ(view.fields[Field::MyBr], QStringLiteral("-33,94"));
-    EXPECT_EQ(view.fields[Field::FremdLg], QStringLiteral("-179,999999"));
-    EXPECT_EQ(view.fields[Field::FremdBr], QStringLiteral("-89,999999"));
+    EXPECT_EQ(view.fields[Field::OwnLongitude], QStringLiteral("-70,01"));
+    EXPECT_EQ(view.fields[Field::OwnLatitude], QStringLiteral("-33,94"));
+    EXPECT_EQ(view.fields[Field::RemoteLongitude], QStringLiteral("-179,999999"));
+    EXPECT_EQ(view.fields[Field::RemoteLatitude], QStringLiteral("-89,999999"));
 
     poll(Gll);
-    EXPECT_EQ(view.fields[Field::MyLg], QStringLiteral(" 11,5166666666667"));
-    EXPECT_EQ(view.fields[Field::MyBr], QStringLiteral(" 48,1173"));
+    EXPECT_EQ(view.fields[Field::OwnLongitude], QStringLiteral(" 11,5166666666667"));
+    EXPECT_EQ(view.fields[Field::OwnLatitude], QStringLiteral(" 48,1173"));
 }
 
 TEST_F(Poll, RemotePlaceholdersOnlyForAnEmptyOrBlankLocator)
@@ -59,11 +59,11 @@ TEST_F(Poll, RemotePlaceholdersOnlyForAnEmptyOrBlankLocator)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remote);
         PollRig rig;
-        rig.view.set(Field::FremdLoc, QString::fromLatin1(c.remote));
-        rig.view.set(Field::FremdLg, QStringLiteral("13,4"));
+        rig.view.set(Field::RemoteLocator, QString::fromLatin1(c.remote));
+        rig.view.set(Field::RemoteLongitude, QStringLiteral("13,4"));
         rig.poll(Gga);
-        EXPECT_EQ(rig.view.fields[Field::FremdLoc] == QStringLiteral("AA00AA"), c.replaced);
-        EXPECT_EQ(rig.view.fields[Field::FremdLg] == QStringLiteral("-179° 59' 59,999\""), c.replaced);
+        EXPECT_EQ(rig.view.fields[Field::RemoteLocator] == QStringLiteral("AA00AA"), c.replaced);
+        EXPECT_EQ(rig.view.fields[Field::RemoteLongitude] == QStringLiteral("-179° 59' 59,999\""), c.replaced);
     }
 }
 
@@ -81,12 +81,12 @@ TEST_F(Poll, GgaWithoutFixShowsReceptionOnly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.info);
         PollRig rig;
-        rig.view.kurs = QStringLiteral("alt");
+        rig.view.course = QStringLiteral("alt");
         rig.poll(GgaWith(c.quality, c.satellites) + Rmc);
         EXPECT_EQ(rig.view.info, QString::fromUtf8(c.info));
         EXPECT_TRUE(rig.view.writes.isEmpty());
         EXPECT_FALSE(rig.view.panels.contains(2));
-        EXPECT_EQ(rig.view.kurs, QStringLiteral("alt"));
+        EXPECT_EQ(rig.view.course, QStringLiteral("alt"));
         EXPECT_EQ(rig.altitudes.reference(), 0);
     }
 }
@@ -97,7 +97,7 @@ TEST_F(Poll, SpeedAndCourseLine)
     const struct {
         QByteArray text;
         bool padded;
-        const char* kurs;
+        const char* course;
     } cases[] = {
         {Rmc, true, "GPS - Geschwindigkeit: 12,5 Kn  Kurs: 270,3 ° (Stand: 12:35:19)"},
         {QByteArray(Rmc).replace("012.5", "000.0"), true, ""},
@@ -112,14 +112,14 @@ TEST_F(Poll, SpeedAndCourseLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.constData());
         PollRig rig;
-        rig.view.kurs = QStringLiteral("alt");
+        rig.view.course = QStringLiteral("alt");
         if (c.padded) {
             rig.poll(c.text);
         } else {
             rig.port.feedAt(0, c.text);
             rig.poll();
         }
-        EXPECT_EQ(rig.view.kurs, QString::fromUtf8(c.kurs));
+        EXPECT_EQ(rig.view.course, QString::fromUtf8(c.course));
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(Poll, ClockThatMayNotBeSetIsSkipped)
     poll(Gga);
     EXPECT_EQ(clock.sets.size(), 1);
     EXPECT_EQ(view.panels.value(2), QStringLiteral("12:35:19"));
-    EXPECT_EQ(view.fields[Field::MyLoc], QStringLiteral("JN58SC"));
+    EXPECT_EQ(view.fields[Field::OwnLocator], QStringLiteral("JN58SC"));
 }
 
 TEST_F(Poll, TimeWithoutFractionIsATime)
@@ -250,7 +250,7 @@ TEST_F(Poll, TimeWithoutFractionIsATime)
     view.panels[2] = QStringLiteral("11:00:00");
     poll(QByteArray(Gll).replace("123519.00", "123519"));
     EXPECT_EQ(view.panels.value(2), QStringLiteral("12:35:19"));
-    EXPECT_EQ(view.fields[Field::MyLoc], QStringLiteral("JN58SC"));
+    EXPECT_EQ(view.fields[Field::OwnLocator], QStringLiteral("JN58SC"));
 }
 
 // The cycle's steps as values, straight from the receiver: what the window is to do, in order.

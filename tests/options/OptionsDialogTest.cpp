@@ -311,7 +311,7 @@ TEST_F(OptionsTest, ChangedDegreeFormOrLocatorLengthEmptiesTheCoordinates)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         settings = AppSettings{};
-        for (Field f : {Field::MyLoc, Field::MyLg, Field::MyBr, Field::FremdLoc, Field::FremdLg, Field::FremdBr})
+        for (Field f : {Field::OwnLocator, Field::OwnLongitude, Field::OwnLatitude, Field::RemoteLocator, Field::RemoteLongitude, Field::RemoteLatitude})
             view.set(f, QStringLiteral("x"));
         view.writes.clear();
         auto d = open();
@@ -320,13 +320,13 @@ TEST_F(OptionsTest, ChangedDegreeFormOrLocatorLengthEmptiesTheCoordinates)
         d->accept();
         EXPECT_TRUE(settings.clockFollowsGps);
         if (c.emptied) {
-            EXPECT_EQ(view.writes, (QList<Field>{Field::MyLg, Field::MyBr, Field::FremdLg, Field::FremdBr}));
-            EXPECT_EQ(view.text(Field::MyLg), QString());
+            EXPECT_EQ(view.writes, (QList<Field>{Field::OwnLongitude, Field::OwnLatitude, Field::RemoteLongitude, Field::RemoteLatitude}));
+            EXPECT_EQ(view.text(Field::OwnLongitude), QString());
         } else {
             EXPECT_TRUE(view.writes.isEmpty());
         }
-        EXPECT_EQ(view.text(Field::MyLoc), QStringLiteral("x"));
-        EXPECT_EQ(view.text(Field::FremdLoc), QStringLiteral("x"));
+        EXPECT_EQ(view.text(Field::OwnLocator), QStringLiteral("x"));
+        EXPECT_EQ(view.text(Field::RemoteLocator), QStringLiteral("x"));
     }
 }
 
@@ -465,7 +465,7 @@ TEST_F(OptionsCommandTest, CancelWithGpsOnResumesPollingAtOnce)
     EXPECT_TRUE(view.locked);
     EXPECT_EQ(polls, 1);
     EXPECT_EQ(view.statusPanel(1), QStringLiteral("Status: GPS an (Com1)"));
-    EXPECT_EQ(view.focused, Field::FremdLoc);
+    EXPECT_EQ(view.focused, Field::RemoteLocator);
     EXPECT_GE(view.eventRounds, 2);
 }
 

@@ -62,8 +62,8 @@ TEST_F(KeysOnScreen, EnterThatShowsAMessageBoxShowsItOnce)
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        window->setText(Field::MyLoc, QStringLiteral("JO62"));
-        window->setText(Field::FremdLoc, QStringLiteral("JN58TD"));
+        window->setText(Field::OwnLocator, QStringLiteral("JO62"));
+        window->setText(Field::RemoteLocator, QStringLiteral("JN58TD"));
         auto* remote = child<QLineEdit>("tbFremdLoc");
         giveFocus(remote);
         BoxWatcher boxes;
@@ -78,8 +78,8 @@ TEST_F(KeysOnScreen, EnterThatShowsAMessageBoxShowsItOnce)
 TEST_F(KeysOnScreen, ShortcutThatShowsAMessageBoxShowsItOnce)
 {
     start();
-    window->setText(Field::MyLoc, QStringLiteral("JO62"));
-    window->setText(Field::FremdLoc, QStringLiteral("JN58TD"));
+    window->setText(Field::OwnLocator, QStringLiteral("JO62"));
+    window->setText(Field::RemoteLocator, QStringLiteral("JN58TD"));
     giveFocus(child<QLineEdit>("tbFremdLoc"));
     BoxWatcher boxes;
     Xdo({QStringLiteral("key"), QStringLiteral("ctrl+r")});

@@ -35,16 +35,16 @@ protected:
     // The longest texts the calculation and the GPS poll write into the window.
     void fillWithLongestTexts()
     {
-        window->setText(Field::MyLoc, QStringLiteral("JO62QM48WX"));
-        window->setText(Field::MyLg, QStringLiteral("-179° 59' 59,999\""));
-        window->setText(Field::MyBr, QStringLiteral("-89° 59' 59,999\""));
-        window->setText(Field::FremdLoc, QStringLiteral("RR99XX99XX"));
-        window->setText(Field::FremdLg, QStringLiteral("-179,9999999"));
-        window->setText(Field::FremdBr, QStringLiteral("-89,9999999"));
+        window->setText(Field::OwnLocator, QStringLiteral("JO62QM48WX"));
+        window->setText(Field::OwnLongitude, QStringLiteral("-179° 59' 59,999\""));
+        window->setText(Field::OwnLatitude, QStringLiteral("-89° 59' 59,999\""));
+        window->setText(Field::RemoteLocator, QStringLiteral("RR99XX99XX"));
+        window->setText(Field::RemoteLongitude, QStringLiteral("-179,9999999"));
+        window->setText(Field::RemoteLatitude, QStringLiteral("-89,9999999"));
         window->setDistanceCaption(QStringLiteral("20015,087 km"));
         window->setBearingCaption(QStringLiteral("359,999 °"));
         window->setInfoText(QStringLiteral("Schlechter Empfang oder zu geringe Anzahl an Satteliten !"));
-        window->setKursText(QStringLiteral("GPS - Geschwindigkeit: 112,5 Kn  Kurs: 270,3 ° (Stand: 12:35:19)"));
+        window->setCourseText(QStringLiteral("GPS - Geschwindigkeit: 112,5 Kn  Kurs: 270,3 ° (Stand: 12:35:19)"));
         window->setStatusPanel(1, QStringLiteral("Status: GPS aus (Com12)"));
         window->setStatusPanel(2, QStringLiteral("12:35:19"));
         QTest::qWait(50);
@@ -122,7 +122,7 @@ TEST_F(OnScreen, ProgramWrittenTextShowsFromItsFirstCharacter)
     start();
     auto* box = child<QLineEdit>("tbMyLg");
     box->setFocus();
-    window->setText(Field::MyLg, QStringLiteral("-179° 59' 59,999\""));
+    window->setText(Field::OwnLongitude, QStringLiteral("-179° 59' 59,999\""));
     QTest::qWait(20);
     EXPECT_GE(FirstCharacterX(*box), 0) << "the minus sign has scrolled out of view";
 }

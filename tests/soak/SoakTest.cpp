@@ -95,8 +95,8 @@ public:
     void setBearingCaption(const QString& t) override { bearing = t; }
     QString infoText() const override { return info; }
     void setInfoText(const QString& t) override { info = t; }
-    QString kursText() const override { return kurs; }
-    void setKursText(const QString& t) override { kurs = t; }
+    QString courseText() const override { return course; }
+    void setCourseText(const QString& t) override { course = t; }
     QString statusPanel(int p) const override { return panels.value(p); }
     void setStatusPanel(int p, const QString& t) override { panels[p] = t; }
     QString caption() const override { return QStringLiteral("Peilwerk"); }
@@ -111,7 +111,7 @@ public:
 
     QMap<Field, QString> fields;
     QMap<int, QString> panels;
-    QString distance, bearing, info, kurs;
+    QString distance, bearing, info, course;
 };
 
 // A pseudo-terminal whose master a thread writes the captures to in a loop. The master is
@@ -213,9 +213,9 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
 
     int withPosition = 0;
     auto poll = [&] {
-        view.fields.remove(Field::MyLg);
+        view.fields.remove(Field::OwnLongitude);
         applier.Poll();
-        if (!view.fields.value(Field::MyLg).isEmpty())
+        if (!view.fields.value(Field::OwnLongitude).isEmpty())
             ++withPosition;
     };
     for (int i = 0; i < WarmUpPolls; ++i)

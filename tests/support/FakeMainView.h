@@ -25,8 +25,8 @@ public:
     void setBearingCaption(const QString& t) override { bearing = t; }
     QString infoText() const override { return info; }
     void setInfoText(const QString& t) override { info = t; }
-    QString kursText() const override { return kurs; }
-    void setKursText(const QString& t) override { kurs = t; }
+    QString courseText() const override { return course; }
+    void setCourseText(const QString& t) override { course = t; }
     QString statusPanel(int p) const override { return panels.value(p); }
     void setStatusPanel(int p, const QString& t) override { panels[p] = t; }
     QString caption() const override { return windowCaption; }
@@ -54,7 +54,7 @@ public:
     QList<Field> writes;               // every setText, in order
     std::optional<Field> focused;
     QString radius = QStringLiteral("6371,00079");
-    QString distance, bearing, info, kurs, windowCaption = QStringLiteral("Peilwerk");
+    QString distance, bearing, info, course, windowCaption = QStringLiteral("Peilwerk");
     QMap<int, QString> panels;
     bool timerOn = false;
     int timerMs = 0;

@@ -162,7 +162,7 @@ TEST_F(Startup, ActivateRunsAgainWhenAModalDialogOfTheProgramCloses)
 {
     start();
     edit("tbFremdLoc")->setFocus();
-    window->setText(Field::MyLoc, QString());
+    window->setText(Field::OwnLocator, QString());
     store.set(QStringLiteral("MyHomeLoc"), QStringLiteral("JO62QM"));
     program->settings().homeLocator = QStringLiteral("JO62QM");
     QDialog options(window);
@@ -179,10 +179,10 @@ TEST_F(Startup, MinimizedWithGpsOnShowsTheOwnLocatorAsCaption)
     build().window().setGpsActivation([] {});
     start();
     const int height = window->height();
-    window->setText(Field::MyLoc, QStringLiteral("JO62QM"));
+    window->setText(Field::OwnLocator, QStringLiteral("JO62QM"));
     window->setWindowState(Qt::WindowMinimized);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("JO62QM"));
-    window->setText(Field::MyLoc, QStringLiteral("JO62QN"));
+    window->setText(Field::OwnLocator, QStringLiteral("JO62QN"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("JO62QN"));
     window->setWindowState(Qt::WindowNoState);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Peilwerk"));
