@@ -19,8 +19,14 @@ trap 'rm -rf "$gen"' EXIT
 sed -e 's/@PROJECT_VERSION_[A-Z]*@/0/' -e 's/@[A-Z_]*@/x/' src/platform/VersionInfoConfig.h.in > "$gen/VersionInfoConfig.h"
 includes+=(-I "$gen")
 
+# Sources with a Windows branch of their own, the Windows services, and every source that
+# includes a header with such a branch (the one that picks the services, for example).
+mapfile -t win_headers < <(grep -rlE 'Q_OS_WIN|_WIN32' --include='*.h' src | sed 's|^src/||')
 mapfile -t sources < <(grep -rlE 'Q_OS_WIN|_WIN32' --include='*.cpp' src app cli | sort;
-                       ls src/platform/Win*.cpp)
+                       ls src/platform/Win*.cpp;
+                       for h in "${win_headers[@]}"; do
+                           grep -rlF "#include \"$h\"" --include='*.cpp' src app cli || true
+                       done)
 mapfile -t sources < <(printf '%s\n' "${sources[@]}" | sort -u)
 failed=0
 for f in "${sources[@]}"; do
