@@ -50,11 +50,32 @@ protected:
         QTest::qWait(50);
     }
 
+    // The frame openbox has put round a window (left, right, top, bottom), as the X server holds
+    // it in _NET_FRAME_EXTENTS: under load Qt does not always learn it, so frameGeometry() may
+    // still be the bare window. Empty until openbox has framed the window.
+    static QList<int> FrameExtents(const QWidget& window)
+    {
+        QList<int> extents;
+        const bool framed = QTest::qWaitFor([&] {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                                  QStringLiteral("_NET_FRAME_EXTENTS")});
+            xprop.waitForFinished(5000);
+            const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+            const qsizetype eq = out.indexOf(QLatin1Char('='));
+            extents.clear();
+            if (eq >= 0)
+                for (const QString& n : out.mid(eq + 1).split(QLatin1Char(',')))
+                    extents << n.trimmed().toInt();
+            return extents.size() == 4;
+        }, 15000);
+        return framed ? extents : QList<int>();
+    }
+
     // The width the window manager needs for a title: its text in the title font, and the
     // icon and the three buttons of openbox's title bar, each about as wide as the bar is high.
-    static int TitleBarNeeds(const QWidget& window)
+    static int TitleBarNeeds(const QWidget& window, int barHeight)
     {
-        const int barHeight = window.geometry().top() - window.frameGeometry().top();
         constexpr int IconAndButtons = 4;
         constexpr int Padding = 8;
         return QFontMetrics(OpenboxTitleFont()).horizontalAdvance(window.windowTitle()) +
@@ -188,7 +209,9 @@ TEST_F(OnScreen, MessageBoxesAreWideEnoughForTheirWholeTitle)
         inspectBox([&] { messagesHeld->show(QString::fromUtf8(b.prompt), QString::fromUtf8(b.title), b.buttons,
                                        MsgIcon::Exclamation); },
                    [&](QMessageBox& box) {
-                       EXPECT_GE(box.frameGeometry().width(), TitleBarNeeds(box));
+                       const QList<int> frame = FrameExtents(box);
+                       ASSERT_EQ(frame.size(), 4) << "openbox never framed the box";
+                       EXPECT_GE(box.width() + frame[0] + frame[1], TitleBarNeeds(box, frame[2]));
                        EXPECT_EQ(ScreenFaults(box), QStringList()) << Lines(ScreenFaults(box));
                    });
     }

@@ -69,6 +69,14 @@ private:
         if (!box)
             return;
         EXPECT_TRUE(active) << "the box never became the active window";
+        // Active is not yet framed: openbox may hand the focus over before it has decorated the
+        // box. Under load Qt sometimes never learns the frame's extents at all, so this waits a
+        // while for them and for the box's laid-out size, but asks nothing of the frame.
+        (void)QTest::qWaitFor([&] {
+            return !box || (box->width() > 1 && box->frameGeometry().width() > box->geometry().width());
+        }, 3000);
+        if (!box)
+            return;
         QTest::qWait(50);
         onShown(*box);
         if (box && !QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 15000) && box) {
