@@ -39,31 +39,52 @@ fi
 export LANG="$locale"
 export QT_QPA_PLATFORM=xcb
 
-# The inner part runs on the new display: openbox first, the program once openbox manages.
-inner='
-openbox --sm-disable >"$ON_SCREEN_WORK/openbox.log" 2>&1 &
+# An X server of its own. Xvfb picks a free display itself and names it (-displayfd), so suites
+# started at the same moment never race for one number as xvfb-run -a can (one of two then
+# finds no server, and openbox "Failed to open the display").
+: > "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+wm=
+cleanup() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    return 0
+}
+trap cleanup EXIT
+for _ in $(seq 600); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+done
+display=$(tr -dc '0-9' < "$work/display")
+if [ -z "$display" ]; then
+    echo "on_screen.sh: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$display"
+
+# openbox first, the program once openbox manages. Under a full test run openbox may need many
+# seconds; a program started before it manages would see windows without frames or focus.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
-# Under a full test run openbox may need many seconds (its first font cache among them); a
-# program started before it manages would see windows without frames or focus.
 managing=false
 for _ in $(seq 1200); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then managing=true; break; fi
-    kill -0 $wm 2>/dev/null || break
+    kill -0 "$wm" 2>/dev/null || break
     sleep 0.05
 done
 if ! $managing; then
     echo "on_screen.sh: openbox did not start managing the display within 60 s:" >&2
-    cat "$ON_SCREEN_WORK/openbox.log" >&2
-    kill $wm 2>/dev/null
+    cat "$work/openbox.log" >&2
     exit 1
 fi
-"$@"; rc=$?
-if ! kill -0 $wm 2>/dev/null; then
+rc=0
+"$@" || rc=$?
+if ! kill -0 "$wm" 2>/dev/null; then
     echo "on_screen.sh: openbox ended while the program ran:" >&2
-    cat "$ON_SCREEN_WORK/openbox.log" >&2
+    cat "$work/openbox.log" >&2
     [ $rc -ne 0 ] || rc=1
 fi
-kill $wm 2>/dev/null; wait $wm 2>/dev/null
-exit $rc'
-export ON_SCREEN_WORK="$work"
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c "$inner" on_screen "$@"
+exit $rc
