@@ -1,8 +1,8 @@
 // peilwerk-cli as scripts see it: standard output, standard error and exit status.
 #include "CliProcess.h"
 #include "QStringPrinter.h"
+#include "support/ProcStatus.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -168,17 +168,6 @@ TEST(PeilwerkCli, BatchAnswersEachLineWhileTheInputStaysOpen)
     EXPECT_EQ(p.exitCode(), 0);
 }
 
-// The peak resident memory of a running process, in KiB, from /proc.
-long PeakResidentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 // A line of 100 MB is one rejected line, read in bounded memory: the program's peak stays far
 // below the line (holding it as text took 9 bytes a byte), and the next line is answered.
@@ -196,7 +185,7 @@ TEST(PeilwerkCli, OverlongLineIsRejectedInBoundedMemory)
     QByteArray out = p.readAllStandardOutput();  // it may have come during the writes
     while (!out.contains('\n') && p.waitForReadyRead(10000))
         out += p.readAllStandardOutput();
-    const long peakKiB = PeakResidentKiB(p.processId());
+    const long peakKiB = pw::test::ProcStatusKiB(QString::number(p.processId()), "VmHWM:");
     EXPECT_GT(peakKiB, 0);
     EXPECT_LT(peakKiB, 100 * 1024) << "peak " << peakKiB << " KiB for a line of 100 MiB";
 

@@ -11,6 +11,7 @@
 #include "support/FakeFiles.h"
 #include "support/FakeMessages.h"
 #include "support/FakeStore.h"
+#include "support/ProcStatus.h"
 #include "ui/GpsPollApplier.h"
 
 #include <QDir>
@@ -63,17 +64,6 @@ int PollCount()
     const char* env = std::getenv("PEILWERK_SOAK_POLLS");
     const int n = env ? std::atoi(env) : 0;
     return n > 0 ? n : DefaultPolls;
-}
-
-long ResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 qsizetype OpenDescriptors()
@@ -189,7 +179,7 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     ASSERT_GT(captures.size(), 100'000);
     const int polls = PollCount();
 
-    const long rssBefore = ResidentKb();
+    const long rssBefore = test::ProcStatusKiB(QStringLiteral("self"), "VmRSS:");
     const qsizetype fdsBefore = OpenDescriptors();
 
     LoopingReceiver receiver(captures);
@@ -220,7 +210,7 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     };
     for (int i = 0; i < WarmUpPolls; ++i)
         poll();
-    const long rssStart = ResidentKb();
+    const long rssStart = test::ProcStatusKiB(QStringLiteral("self"), "VmRSS:");
     const qsizetype fdsStart = OpenDescriptors();
 
     QElapsedTimer elapsed;
@@ -229,7 +219,7 @@ TEST(Soak, BackToBackPollsKeepMemoryAndDescriptorsFlat)
     for (int i = 0; i < polls; ++i)
         poll();
     const qint64 ms = elapsed.elapsed();
-    const long rssEnd = ResidentKb();
+    const long rssEnd = test::ProcStatusKiB(QStringLiteral("self"), "VmRSS:");
     const qsizetype fdsEnd = OpenDescriptors();
 
     std::printf("soak: %d polls in %.1f s (%.2f ms a poll), %d wrote a position, "
