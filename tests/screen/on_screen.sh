@@ -39,47 +39,64 @@ fi
 export LANG="$locale"
 export QT_QPA_PLATFORM=xcb
 
-# An X server of its own. Xvfb picks a free display itself and names it (-displayfd), so suites
-# started at the same moment never race for one number as xvfb-run -a can (one of two then
-# finds no server, and openbox "Failed to open the display").
-: > "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
+# An X server of its own with openbox managing it. Xvfb picks a free display itself and names it
+# (-displayfd), so suites started at the same moment do not all race for one number as
+# xvfb-run -a does; still, with many servers starting at once, one now and then names a display
+# that no client can open (openbox: "Failed to open the display"). Such a start is thrown away
+# and made again.
+xvfb=
 wm=
-cleanup() {
+stop_display() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
-    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    wm= xvfb=
     return 0
 }
-trap cleanup EXIT
-for _ in $(seq 600); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-done
-display=$(tr -dc '0-9' < "$work/display")
-if [ -z "$display" ]; then
-    echo "on_screen.sh: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$display"
+trap stop_display EXIT
 
-# openbox first, the program once openbox manages. Under a full test run openbox may need many
-# seconds; a program started before it manages would see windows without frames or focus.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-managing=false
-for _ in $(seq 1200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then managing=true; break; fi
-    kill -0 "$wm" 2>/dev/null || break
-    sleep 0.05
+# Starts Xvfb and openbox; true once openbox manages the display. Under a full test run openbox
+# may need many seconds; a program started before it manages would see windows without frames
+# or focus.
+start_display() {
+    : > "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 600); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    local display
+    display=$(tr -dc '0-9' < "$work/display")
+    [ -n "$display" ] || return 1
+    export DISPLAY=":$display"
+    local answers=false
+    for _ in $(seq 100); do
+        if xprop -root >/dev/null 2>&1; then answers=true; break; fi
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    $answers || return 1
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 1200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        kill -0 "$wm" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+started=false
+for attempt in 1 2 3 4 5; do
+    if start_display; then started=true; break; fi
+    echo "on_screen.sh: start $attempt of the X server and openbox failed:" >&2
+    cat "$work/xvfb.log" "$work/openbox.log" 2>/dev/null | tail -n 5 >&2
+    stop_display
+    sleep "0.$((RANDOM % 9 + 1))"
 done
-if ! $managing; then
-    echo "on_screen.sh: openbox did not start managing the display within 60 s:" >&2
-    cat "$work/openbox.log" >&2
-    exit 1
-fi
+$started || { echo "on_screen.sh: no X server with openbox after 5 starts" >&2; exit 1; }
+
 rc=0
 "$@" || rc=$?
 if ! kill -0 "$wm" 2>/dev/null; then
